@@ -1,0 +1,215 @@
+// The saved-input record, byte for byte in cp932, and what a load or save
+// does with files that are missing, damaged or cannot be written.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+#include "frame/io_file.hpp"
+#include "runtime/cp932.hpp"
+#include "temp_dir.hpp"
+
+namespace {
+
+using frame::IO_FILE;
+using frame::IoResult;
+using frame::kLoad;
+using frame::kSave;
+using frame::Single;
+using testing_support::InDir;
+using testing_support::TempDir;
+
+const std::string kDefaultTitle = "SP0.00～SP1000.00 右側道路側溝";
+
+// velmora's list: Q, I, B, n, m, Fb+, Fb*, title.
+struct VelmoraInputs {
+  Single q, i, b, n, m, fb_plus, fb_star;
+  std::string title;
+  frame::SavedInputs list() {
+    return {"LOM_V.DTA",
+            {{&q, 0.06f}, {&i, 200.0f}, {&b, 0.3f}, {&n, 0.016f}, {&m, 0.3f}, {&fb_plus, 0.1f}, {&fb_star, 0.07f}},
+            &title,
+            kDefaultTitle};
+  }
+};
+
+// drasin's list: Q, I, B, n, Fb+, Fb*, title.
+struct DrasinInputs {
+  Single q, i, b, n, fb_plus, fb_star;
+  std::string title;
+  frame::SavedInputs list() {
+    return {"LOM_U.DTA",
+            {{&q, 0.06f}, {&i, 200.0f}, {&b, 0.3f}, {&n, 0.016f}, {&fb_plus, 0.1f}, {&fb_star, 0.07f}},
+            &title,
+            kDefaultTitle};
+  }
+};
+
+std::string zone(const std::string& number_text) {
+  std::string z = number_text + " ";
+  z.resize(((z.size() - 1) / 14 + 1) * 14, ' ');
+  return z;
+}
+
+std::string cp932(const std::string& utf8) { return rt::cp932::from_utf8(utf8).bytes; }
+
+const std::string kVelmoraDefaultRecord = zone(" .06") + zone(" 200") + zone(" .3") + zone(" .016") + zone(" .3") +
+                                          zone(" .1") + zone(" .07") + cp932(kDefaultTitle) + "\r\n";
+const std::string kDrasinDefaultRecord = zone(" .06") + zone(" 200") + zone(" .3") + zone(" .016") + zone(" .1") +
+                                         zone(" .07") + cp932(kDefaultTitle) + "\r\n";
+
+TEST(SavedRecord, FirstStartWritesTheDefaultRecordOfEachProgram) {
+  TempDir dir;
+  InDir in(dir);
+  VelmoraInputs v;
+  EXPECT_EQ(IO_FILE(kLoad, v.list()), IoResult::done);
+  EXPECT_EQ(dir.read("LOM_V.DTA"), kVelmoraDefaultRecord);
+  EXPECT_EQ(kVelmoraDefaultRecord.find(cp932(kDefaultTitle)), 98u);
+  EXPECT_EQ(v.q.value(), 0.06f);
+  EXPECT_EQ(v.m.value(), 0.3f);
+  EXPECT_EQ(v.title, kDefaultTitle);
+
+  DrasinInputs d;
+  EXPECT_EQ(IO_FILE(kLoad, d.list()), IoResult::done);
+  EXPECT_EQ(dir.read("LOM_U.DTA"), kDrasinDefaultRecord);
+  EXPECT_EQ(kDrasinDefaultRecord.find(cp932(kDefaultTitle)), 84u);
+}
+
+TEST(SavedRecord, NumbersKeepSixSignificantDigitsAndZonesWiden) {
+  TempDir dir;
+  InDir in(dir);
+  VelmoraInputs v;
+  IO_FILE(kLoad, v.list());
+  v.q = 12.345678f;
+  v.i = -1.5f;
+  v.b = 1234567.0f;       // exponent form, read back by the same reader
+  v.n = 0.0123456f;
+  v.m = 123456789012.0f;
+  ASSERT_EQ(IO_FILE(kSave, v.list()), IoResult::done);
+  const std::string record = dir.read("LOM_V.DTA");
+  EXPECT_EQ(record.substr(0, 14), zone(" 12.3457"));
+  EXPECT_EQ(record.substr(14, 14), zone("-1.5"));
+  EXPECT_EQ(record.substr(28, 14), zone(" 1.23457E+06"));
+  EXPECT_EQ(record.substr(56, 14), zone(" 1.23457E+11"));
+
+  VelmoraInputs back;
+  ASSERT_EQ(IO_FILE(kLoad, back.list()), IoResult::done);
+  EXPECT_EQ(back.q.value(), 12.3457f);
+  EXPECT_EQ(back.i.value(), -1.5f);
+  EXPECT_EQ(back.b.value(), 1234570.0f);
+  EXPECT_EQ(back.n.value(), 0.0123456f);
+  EXPECT_EQ(back.m.value(), 123457000000.0f);
+}
+
+struct TitleCase {
+  const char* title;
+  const char* written;  // the title field as written (UTF-8 before cp932)
+  const char* read;     // what the next start reads back
+};
+
+// clang-format off
+const TitleCase kTitles[] = {
+    {"SP0.00～SP1000.00 右側道路側溝", "SP0.00～SP1000.00 右側道路側溝", "SP0.00～SP1000.00 右側道路側溝"},
+    {"区間A,右岸",        "\"区間A,右岸\"",       "区間A,右岸"},
+    {"No.1:左岸",          "\"No.1:左岸\"",         "No.1:左岸"},
+    {"",                   "",                      ""},
+    {"  先頭の空白",       "\"  先頭の空白\"",      "  先頭の空白"},
+    {"末尾の空白  ",       "\"末尾の空白  \"",      "末尾の空白  "},
+    {"\"引用\"の題",       "\"＂引用＂の題\"",      "＂引用＂の題"},
+    {"寸法 \"A,B\" 区間",  "寸法 \"A,B\" 区間",     "寸法 \"A,B\" 区間"},
+    {"①②③ －",          "①②③ －",             "①②③ －"},
+    {"流量 10㎥/s 😀",     "流量 10?/s ?",          "流量 10?/s ?"},
+};
+// clang-format on
+
+TEST(SavedRecord, TitlesReadBackWholeAndOrdinaryTitlesStayByteIdentical) {
+  for (const TitleCase& c : kTitles) {
+    TempDir dir;
+    InDir in(dir);
+    VelmoraInputs v;
+    IO_FILE(kLoad, v.list());
+    v.title = c.title;
+    ASSERT_EQ(IO_FILE(kSave, v.list()), IoResult::done) << c.title;
+    EXPECT_EQ(dir.read("LOM_V.DTA"), kVelmoraDefaultRecord.substr(0, 98) + cp932(c.written) + "\r\n") << c.title;
+    VelmoraInputs back;
+    ASSERT_EQ(IO_FILE(kLoad, back.list()), IoResult::done);
+    EXPECT_EQ(back.title, c.read) << c.title;
+    EXPECT_EQ(back.q.value(), 0.06f) << "the other inputs survive: " << c.title;
+  }
+}
+
+TEST(SavedRecord, ReaderTakesCommaColonAndQuotesAsWritten) {
+  TempDir dir;
+  InDir in(dir);
+  const std::string numbers = " .5, 300:.4  .02 .5 .2 .05 ";
+  for (auto [field, title] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"区間A,右岸", "区間A"}, {"区間A:右岸", "区間A"}, {"\"区間A,右岸\" ", "区間A,右岸"}, {"題名   ", "題名"}}) {
+    dir.write("LOM_V.DTA", cp932(numbers + field) + "\r\n");
+    VelmoraInputs v;
+    ASSERT_EQ(IO_FILE(kLoad, v.list()), IoResult::done);
+    EXPECT_EQ(v.q.value(), 0.5f);
+    EXPECT_EQ(v.i.value(), 300.0f);
+    EXPECT_EQ(v.b.value(), 0.4f);
+    EXPECT_EQ(v.fb_star.value(), 0.05f);
+    EXPECT_EQ(v.title, title) << field;
+  }
+}
+
+TEST(SavedRecord, DamagedFilesFallBackToTheDefaultsAndAreRewritten) {
+  const std::string damaged[] = {
+      "",                                                 // empty
+      " .5           200           .3",                   // short
+      "word          200           .3  .016 .3 .1 .07 題\r\n",  // word first
+      " .5 200 .3 .016 .3 .1 1E+39 題\r\n",               // a number beyond the single range
+      " .5 200 .3 .016 .3 .1 .07",                        // no title at all
+  };
+  for (const std::string& bytes : damaged) {
+    TempDir dir;
+    InDir in(dir);
+    dir.write("LOM_V.DTA", bytes);
+    VelmoraInputs v;
+    v.title = "消えるはず";
+    ASSERT_EQ(IO_FILE(kLoad, v.list()), IoResult::done) << bytes;
+    EXPECT_EQ(v.q.value(), 0.06f) << "every value, also those read before the failure: " << bytes;
+    EXPECT_EQ(v.title, kDefaultTitle);
+    EXPECT_EQ(dir.read("LOM_V.DTA"), kVelmoraDefaultRecord) << bytes;
+    VelmoraInputs next;  // the next start loads the replaced record without failure
+    EXPECT_EQ(IO_FILE(kLoad, next.list()), IoResult::done);
+    EXPECT_EQ(next.fb_star.value(), 0.07f);
+  }
+}
+
+TEST(SavedRecord, OutOfRangeInputsAreSavedAsTheLargestSingleAndReadBack) {
+  TempDir dir;
+  InDir in(dir);
+  VelmoraInputs v;
+  IO_FILE(kLoad, v.list());
+  v.q = static_cast<rt::Ext>(HUGE_VAL);
+  v.i = static_cast<rt::Ext>(-HUGE_VAL);
+  v.title = "題";
+  ASSERT_EQ(IO_FILE(kSave, v.list()), IoResult::done);
+  EXPECT_EQ(dir.read("LOM_V.DTA").substr(0, 28), zone(" 3.40282E+38") + zone("-3.40282E+38"));
+  VelmoraInputs back;
+  ASSERT_EQ(IO_FILE(kLoad, back.list()), IoResult::done);
+  EXPECT_TRUE(std::isfinite(back.q.value()));
+  EXPECT_EQ(back.i.value(), -3.40282e38f);
+  EXPECT_EQ(back.title, "題") << "the rest of the record is kept";
+}
+
+TEST(SavedRecord, AFileThatCannotBeWrittenLeavesTheDefaultsAndSaysSo) {
+  TempDir dir;
+  InDir in(dir);
+  // A folder in the file's place: it can be neither read as a record nor
+  // replaced, whoever runs the test.
+  std::filesystem::create_directory(dir.path() / "LOM_V.DTA");
+  VelmoraInputs v;
+  v.q = 5.0f;
+  EXPECT_EQ(IO_FILE(kLoad, v.list()), IoResult::cannot_write);
+  EXPECT_EQ(v.q.value(), 0.06f);
+  EXPECT_EQ(v.title, kDefaultTitle);
+  v.q = 7.0f;
+  EXPECT_EQ(IO_FILE(kSave, v.list()), IoResult::cannot_write);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "LOM_V.DTA"));
+}
+
+}  // namespace
