@@ -16,9 +16,11 @@ fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n xdg-utils"
 if [ "${1:-}" = --tests ]; then
   # GoogleTest and Google Benchmark, poppler to read printed PDFs back, and
   # the tests on a real X server: Xvfb with a window manager, keys through
-  # XTest, and a Japanese input method (fcitx5 with mozc) on a bus of its own.
+  # XTest, the desktop's scale set through xrdb, and the Japanese input
+  # methods (fcitx5 with mozc, and IBus with mozc) on a bus of their own.
   packages="$packages libgtest-dev libgmock-dev libbenchmark-dev poppler-utils \
-libx11-dev libxtst-dev xvfb openbox fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon"
+libx11-dev libxtst-dev xvfb openbox x11-xserver-utils x11-xkb-utils \
+fcitx5 fcitx5-mozc fcitx5-frontend-qt6 ibus ibus-mozc dbus-daemon"
 fi
 missing=""
 for p in $packages; do
