@@ -188,9 +188,8 @@ CodePoint code_point_at(std::string_view t, std::size_t i) {
 // characters, the ideographic space as a blank, the minus sign and the dashes
 // that stand for one ("−０．５", U+2212, is how the input method commits
 // -0.5) as "-", and the ideographic full stop ("。５" for .5, since the input
-// method turns a point with no digit before it into "。") as the point. So
-// the number read is the one the field shows; other text is kept.
-char ascii_reading(char32_t c) {
+// method turns a point with no digit before it into "。") as the point.
+char plain_reading(char32_t c) {
   if (c >= 0xFF01 && c <= 0xFF5E) return static_cast<char>(c - 0xFF01 + 0x21);
   switch (c) {
     case 0x3000:  // ideographic space
@@ -210,18 +209,66 @@ char ascii_reading(char32_t c) {
   }
 }
 
+// Characters that the input method commits for a key of a number only in
+// some places, read so only there: the long vowel mark ー (and its
+// half-width form, the em dash and the horizontal bar) that stands for a
+// minus with no digit after it ("ー。５" for -.5; every minus under some
+// engines), and the kana え (エ, ｴ) that the vowel key e becomes ("１え３" for
+// 1e3). Elsewhere they are text, and "１ー２" still reads 1.
+bool is_dash_only_as_sign(char32_t c) {
+  return c == 0x30FC || c == 0xFF70 || c == 0x2014 || c == 0x2015;
+}
+bool is_kana_e(char32_t c) { return c == 0x3048 || c == 0x30A8 || c == 0xFF74; }
+
+bool only_blanks(std::string_view t) {
+  for (char c : t) {
+    if (!is_blank(c)) return false;
+  }
+  return true;
+}
+
+// How a character reads where it may continue a number: a dash that can
+// only be a sign as a minus (it may be the sign of an exponent).
+char reading_ahead(CodePoint c) {
+  if (c.length == 1) return static_cast<char>(c.value);
+  if (is_dash_only_as_sign(c.value)) return '-';
+  return plain_reading(c.value);
+}
+
+// Reads one character of a number typed with the input method on, given
+// what has been read before it and how the character after it reads.
+char reading_in_place(char32_t c, std::string_view before, char next) {
+  if (const char plain = plain_reading(c)) return plain;
+  if (is_dash_only_as_sign(c)) {
+    // A sign that starts the number, or the sign of its exponent.
+    const bool starts_number = only_blanks(before) && (is_digit(next) || next == '.');
+    const bool exponent_sign = !before.empty() && before.back() == 'E' && is_digit(next);
+    return starts_number || exponent_sign ? '-' : 0;
+  }
+  if (is_kana_e(c)) {
+    // An exponent letter right after the digits of a decimal number.
+    const bool after_number = !before.empty() && before.find('&') == std::string_view::npos &&
+                              scan(before, nullptr) == before.size();
+    return after_number && (is_digit(next) || next == '+' || next == '-') ? 'E' : 0;
+  }
+  return 0;
+}
+
+// The text as VAL reads it, so that the number read is the one the field
+// shows; other text is kept as it is.
 std::string as_typed_number(std::string_view t) {
   std::string out;
   out.reserve(t.size());
   for (std::size_t i = 0; i < t.size();) {
     const CodePoint c = code_point_at(t, i);
-    const char ascii = c.length > 1 ? ascii_reading(c.value) : 0;
-    if (ascii) {
-      out += ascii;
-    } else {
-      out.append(t.substr(i, c.length));
-    }
     i += c.length;
+    const char next = i < t.size() ? reading_ahead(code_point_at(t, i)) : 0;
+    const char reading = c.length > 1 ? reading_in_place(c.value, out, next) : 0;
+    if (reading) {
+      out += reading;
+    } else {
+      out.append(t.substr(i - c.length, c.length));
+    }
   }
   return out;
 }

@@ -31,8 +31,11 @@ struct ValResult {
 // number gives 0. A number beyond the single precision range is reported as
 // out of range instead of being stored. The text is the program's own
 // (UTF-8): the full-width forms of U+FF01 to U+FF5E ("４．５") read as their
-// half-width characters and the ideographic space as a blank, so that a
-// number typed with the input method on is the number the field shows.
+// half-width characters and the ideographic space as a blank, the minus
+// sign as a minus and "。" as a point; the long vowel mark as a minus where
+// a sign may stand ("ー。５") and the kana え as the exponent's letter
+// ("１え３"), so that a number typed with the input method on is the number
+// the field shows.
 ValResult VAL(std::string_view text);
 
 // How many leading bytes of `text` form a number of half-width characters

@@ -13,7 +13,8 @@ The cases: a plain record; a named pipe; a link to /dev/zero; a sparse
 1 GiB file of NULs; a record with a 100 MB title; and, when run as root, a
 colleague's record (mode 0600, root's) in a folder every user may write,
 read by the user nobody. Then the minus and the point that the input
-method commits (mestra Fb+ "−０．５", quorvel m2 "。３"), through 計算.
+method commits (mestra Fb+ "−０．５", quorvel m2 "。３", Fb+ "ー。５" and I
+"１え３"), through 計算.
 Build both first: tools/build.sh drive (and the same at the old commit)."""
 import os
 import pwd
@@ -128,7 +129,9 @@ def record_cases(builds):
 
 def typed_cases(builds):
     cases = [("mestra", "type EDIT14 −０．５\nmenu CALC\ndump\nclose\n", "TEXT29", "Fb+ −０．５"),
-             ("quorvel", "type EDIT12 。３\nmenu CALC\ndump\nclose\n", "TEXT27", "m2 。３")]
+             ("quorvel", "type EDIT12 。３\nmenu CALC\ndump\nclose\n", "TEXT27", "m2 。３"),
+             ("quorvel", "type EDIT14 ー。５\nmenu CALC\ndump\nclose\n", "TEXT29", "Fb+ ー。５"),
+             ("quorvel", "type EDIT2 １え３\nmenu CALC\ndump\nclose\n", "TEXT17", "I １え３")]
     for program, script, label, what in cases:
         print(f"\n{program} {what}")
         for name, build in builds:

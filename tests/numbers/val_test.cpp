@@ -50,11 +50,22 @@ const ValCase kReadings[] = {
     {"。０１３",      0.013},
     {"−。５",       -0.5},
     {"４。５",       4.5},
-    {"１え３",       1.0},
     {"‐１",        -1.0},    // a hyphen (U+2010) pasted as a minus
-    {"—１",         0.0},    // an em dash is no sign
-    {"ー１",         0.0},    // nor is the long vowel mark
     {"。",          0.0},
+    // The long vowel mark that stands for a minus before a point (before
+    // every digit under some engines), and the kana the exponent's e
+    // becomes: read so where a sign or an exponent letter may stand only.
+    {"ー。５",       -0.5},
+    {"　ｰ０．５",     -0.5},
+    {"—１",        -1.0},
+    {"１ー２",       1.0},
+    {"ーー１",       0.0},
+    {"１え３",       1000.0},
+    {"２．５え−２",    0.025},
+    {"１えー２",      0.01},
+    {"１え",        1.0},
+    {"えー１",       0.0},
+    {"＆Ｈ１え３",     1.0},
 };
 // clang-format on
 
