@@ -115,7 +115,7 @@ void store_defaults(const SavedInputs& list) {
 }  // namespace
 
 std::string title_field_bytes(const std::string& title) {
-  std::string t = rt::cp932::to_utf8(rt::cp932::from_utf8(title).bytes);
+  std::string t = rt::cp932::as_kept(title);
   if (reads_back_unquoted(t)) return rt::cp932::from_utf8(t).bytes;
   if (t.find('"') != std::string::npos) {
     // A quoted text ends at the next quote: inner quotes become full-width.

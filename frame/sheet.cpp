@@ -1,5 +1,7 @@
 #include "frame/sheet.hpp"
 
+#include "runtime/cp932.hpp"
+
 namespace frame {
 
 namespace {
@@ -39,7 +41,9 @@ void Sheet::open_page(const SheetOptions& options, const std::string& sheet_titl
   open_following_page(options);
   empty_lines(2);
   if (option_on(options.opt_header)) {
-    p.print({std::string(kHeaderIndent, ' '), sheet_title});
+    // The title as the saved record keeps it, so that a sheet printed now
+    // and one printed after the next start are the same.
+    p.print({std::string(kHeaderIndent, ' '), rt::cp932::as_kept(sheet_title)});
   } else {
     p.print();
   }

@@ -101,6 +101,8 @@ std::string to_utf8(std::string_view bytes) {
   return out;
 }
 
+std::string as_kept(std::string_view utf8) { return to_utf8(from_utf8(utf8).bytes); }
+
 std::size_t byte_length(std::string_view utf8) { return from_utf8(utf8).bytes.size(); }
 
 }  // namespace rt::cp932

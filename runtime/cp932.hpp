@@ -25,6 +25,11 @@ Encoded from_utf8(std::string_view utf8);
 // character becomes U+FFFD.
 std::string to_utf8(std::string_view bytes);
 
+// UTF-8 text as cp932 keeps it: each character that cp932 stores as
+// another form in that form (the minus sign U+2212 as "－" U+FF0D, "‖" as
+// "∥"), each one it cannot store as "?". A saved text reads back so.
+std::string as_kept(std::string_view utf8);
+
 // Number of cp932 bytes of UTF-8 text, as from_utf8 would write them.
 std::size_t byte_length(std::string_view utf8);
 

@@ -87,6 +87,17 @@ TEST(PageOpening, HeaderWithAnEmptyTitleHoldsOnlyTheBlanks) {
   EXPECT_EQ(lines[0].text, std::string(18, ' '));
 }
 
+TEST(PageOpening, HeaderPrintsTheTitleAsTheSavedRecordKeepsIt) {
+  // The input method's minus and "‖" are kept in cp932 as "－" and "∥", and
+  // what cp932 cannot hold as "?": the header shows them so at once.
+  UniformSheet s = velmora_default_sheet();
+  s.opt_header = 1;
+  s.title = "県道−７号線‖㎥";
+  const auto lines = printed_lines(record_page(open_channel::velmora::JN_PAGE1, s));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].text, std::string(18, ' ') + "県道－７号線∥?");
+}
+
 TEST(PageOpening, OptionsCountOnlyWhenTheyAreExactlyOne) {
   struct Case {
     const char* name;
