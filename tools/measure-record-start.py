@@ -14,7 +14,8 @@ The cases: a plain record; a named pipe; a link to /dev/zero; a sparse
 colleague's record (mode 0600, root's) in a folder every user may write,
 read by the user nobody. Then the minus and the point that the input
 method commits (mestra Fb+ "−０．５", quorvel m2 "。３", Fb+ "ー。５" and I
-"１え３"), through 計算.
+"１え３"), through 計算; and velmora's header line before 終了 and after the
+next start, with a title typed with the input method's minus.
 Build both first: tools/build.sh drive (and the same at the old commit)."""
 import os
 import pwd
@@ -141,6 +142,25 @@ def typed_cases(builds):
                 print(f"  {name:4} used {used:>7}  boxes {boxes if boxes else 'none'}")
 
 
+def header_line(folder, pdf):
+    text = subprocess.run(["pdftotext", "-f", "1", "-l", "1", "-layout", os.path.join(folder, pdf), "-"],
+                          capture_output=True, text=True).stdout
+    return next((l.strip() for l in text.splitlines() if l.strip()), "?")
+
+
+def header_cases(builds):
+    # velmora's header before 終了 and after the next start, the title typed
+    # with the input method's minus and a double bar.
+    print("\nvelmora header of 県道−７号線‖, before and after a restart")
+    first = "type EDIT7 県道−７号線‖\ncheck CHECK1 1\nmenu CALC\nprint-to a.pdf\nmenu J_YOYU_ARI\nend\n"
+    again = "check CHECK1 1\nmenu CALC\nprint-to b.pdf\nmenu J_YOYU_ARI\nclose\n"
+    for name, build in builds:
+        with tempfile.TemporaryDirectory() as folder:
+            run(build, folder, "velmora", first)
+            run(build, folder, "velmora", again)
+            print(f"  {name:4} before {header_line(folder, 'a.pdf')}   after {header_line(folder, 'b.pdf')}")
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -148,6 +168,7 @@ def main():
     builds = [("old", sys.argv[1]), ("new", sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "build"))]
     record_cases(builds)
     typed_cases(builds)
+    header_cases(builds)
 
 
 main()
