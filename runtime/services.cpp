@@ -27,9 +27,27 @@
 
 namespace rt {
 
+namespace {
+
+QMessageBox::Icon qt_icon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::stop:
+      return QMessageBox::Critical;
+    case MessageIcon::warning:
+      return QMessageBox::Warning;
+    case MessageIcon::information:
+      return QMessageBox::Information;
+    case MessageIcon::none:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
 void message_box(const Form* owner, const std::string& text, const std::string& title, MessageIcon icon) {
   if (driver::hooks().message_box) {
-    driver::hooks().message_box(title, text);
+    driver::hooks().message_box(title, text, icon);
     return;
   }
   QWidget* parent = owner ? detail::window_of(*owner) : nullptr;
@@ -38,9 +56,7 @@ void message_box(const Form* owner, const std::string& text, const std::string& 
   QMessageBox box(parent);
   box.setWindowTitle(QString::fromStdString(title));
   box.setText(body);
-  box.setIcon(icon == MessageIcon::stop          ? QMessageBox::Critical
-              : icon == MessageIcon::information ? QMessageBox::Information
-                                                 : QMessageBox::NoIcon);
+  box.setIcon(qt_icon(icon));
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
 }

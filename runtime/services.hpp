@@ -8,7 +8,9 @@
 
 namespace rt {
 
-enum class MessageIcon { none, stop, information };
+// stop: what was asked for cannot be done; warning: the program goes on,
+// but not as the user might expect; information: a plain notice.
+enum class MessageIcon { none, stop, warning, information };
 
 // A message box with one OK button, owned by `owner` when given (it then
 // stays above it). Returns when the box is closed.
