@@ -12,9 +12,16 @@ inline std::string cannot_save_here(const std::string& file) {
          "既定値で起動します。入力値は保存されません。";
 }
 
-inline std::string cannot_read_saved(const std::string& file) {
-  return "入力値ファイル「" + file + "」を読み込めませんでした。\r\n" +
-         "既定値で起動します。ファイルはそのまま残します。";
+inline const std::string kReadSavedInputsTitle = "入力値の読み込み";
+
+// Why the saved-input file could not be read, a line of its own.
+inline const std::string kAnotherUsersFile = "ほかのユーザーのファイルで、読み込む権限がありません。";
+inline const std::string kNoPermissionToRead = "読み込む権限がありません。";
+inline const std::string kReadError = "ファイルの読み込み中にエラーが発生しました。";
+
+inline std::string saved_inputs_kept(const std::string& file, const std::string& why) {
+  return "入力値ファイル「" + file + "」を読み込めませんでした。\r\n" + why + "\r\n" +
+         "既定値で起動します。ファイルは変更せずに残します。\r\n" + "今回の入力値は保存されません。";
 }
 
 inline std::string could_not_save(const std::string& file) {

@@ -112,7 +112,23 @@ void store_defaults(const SavedInputs& list) {
   *list.title = list.default_title;
 }
 
+IoResult not_read(rt::ErrorKind why) {
+  switch (why) {
+    case rt::ErrorKind::file_of_another_user:
+      return IoResult::cannot_read_another_users;
+    case rt::ErrorKind::file_not_permitted:
+      return IoResult::cannot_read_not_permitted;
+    default:
+      return IoResult::cannot_read_failed;
+  }
+}
+
 }  // namespace
+
+bool could_not_read(IoResult result) {
+  return result == IoResult::cannot_read_another_users || result == IoResult::cannot_read_not_permitted ||
+         result == IoResult::cannot_read_failed;
+}
 
 std::string title_field_bytes(const std::string& title) {
   std::string t = rt::cp932::as_kept(title);
@@ -146,8 +162,8 @@ IoResult IO_FILE(Single mode, const SavedInputs& list, const SaveStepHook& befor
       store_defaults(list);
       // A record this user may not open or read (another user's, in a
       // shared folder) is someone's saved inputs, not a damaged record: it
-      // stays as it is.
-      if (error.kind() == rt::ErrorKind::file_unreadable) return IoResult::cannot_read;
+      // stays as it is, and the caller is told why.
+      if (rt::is_unreadable_file(error.kind())) return not_read(error.kind());
       // Handler: the defaults replace the caller's values and the file.
       try {
         replace_file(list, before_step);

@@ -19,7 +19,8 @@
 // variables and the caller is told, so that it can say so instead of ending
 // the program. A file that is there but that this user may not open or read
 // is left exactly as it is: the defaults go into the variables and the
-// caller is told.
+// caller is told why, so that it can say so and leave the file alone at the
+// end as well.
 #pragma once
 
 #include <functional>
@@ -46,10 +47,17 @@ struct SavedInputs {
 };
 
 enum class IoResult {
-  done,          // loaded or saved (possibly the defaults, after a handled failure)
-  cannot_read,   // the file is there but could not be opened or read; the defaults are in the variables
-  cannot_write,  // the file could not be written at all; the defaults are in the variables
+  done,  // loaded or saved (possibly the defaults, after a handled failure)
+  // The file is there but could not be opened or read: the defaults are in
+  // the variables and the file is as it was. Why:
+  cannot_read_another_users,  // another user's file that this user may not read
+  cannot_read_not_permitted,  // this user may not read it (its permissions, or the folder's)
+  cannot_read_failed,         // opening or reading it failed (an I/O error, a loop of links, a socket)
+  cannot_write,               // the file could not be written at all; the defaults are in the variables
 };
+
+// Whether a load found a file there that it could not read.
+bool could_not_read(IoResult result);
 
 constexpr float kLoad = -1.0f;
 constexpr float kSave = 0.0f;

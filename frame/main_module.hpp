@@ -66,6 +66,8 @@ class MainModule {
   rt::WindowHandle focused_hwnd = 0;
   int focus_field_found = 0;
   int ime_comp_len = 0;
+  // The start found a saved-input file it could not read: 終了 leaves it.
+  bool record_unread = false;
 
   // Control objects bound by MAINFORM_START, by lower-case name.
   std::map<std::string, rt::Control> labels_;

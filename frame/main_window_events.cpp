@@ -52,11 +52,18 @@ void MainModule::MAINFORM_START() {
   field_objects[1].set_focus();
   for (int i = 1; i <= field_count; ++i) field_hwnds[i] = field_objects[i].hwnd();
 
-  if (loaded != IoResult::done) {
-    const std::string& file = table_.saved_inputs_file;
-    rt::message_box(&main_form,
-                    loaded == IoResult::cannot_read ? texts::cannot_read_saved(file) : texts::cannot_save_here(file),
-                    texts::kSavedInputsTitle, rt::MessageIcon::stop);
+  const std::string& file = table_.saved_inputs_file;
+  if (could_not_read(loaded)) {
+    // Someone's saved inputs (a colleague's, in a shared folder): 終了
+    // leaves them as they are, and the user is told so now.
+    record_unread = true;
+    const std::string& why = loaded == IoResult::cannot_read_another_users ? texts::kAnotherUsersFile
+                             : loaded == IoResult::cannot_read_not_permitted ? texts::kNoPermissionToRead
+                                                                              : texts::kReadError;
+    rt::message_box(&main_form, texts::saved_inputs_kept(file, why), texts::kReadSavedInputsTitle,
+                    rt::MessageIcon::warning);
+  } else if (loaded == IoResult::cannot_write) {
+    rt::message_box(&main_form, texts::cannot_save_here(file), texts::kSavedInputsTitle, rt::MessageIcon::stop);
   }
 }
 
@@ -91,12 +98,16 @@ void MainModule::INPDATA_ON() {
 }
 
 void MainModule::PEND_ON() {
-  main_form.set_pointer(rt::Pointer::hourglass);
-  const IoResult saved = IO_FILE(kSave, saved_inputs());
-  main_form.set_pointer(rt::Pointer::normal);
-  if (saved == IoResult::cannot_write) {
-    rt::message_box(&main_form, texts::could_not_save(table_.saved_inputs_file), texts::kSavedInputsTitle,
-                    rt::MessageIcon::stop);
+  // A record the start could not read is not this user's to replace: it
+  // stays exactly as it is (neither it nor its lock file is touched).
+  if (!record_unread) {
+    main_form.set_pointer(rt::Pointer::hourglass);
+    const IoResult saved = IO_FILE(kSave, saved_inputs());
+    main_form.set_pointer(rt::Pointer::normal);
+    if (saved == IoResult::cannot_write) {
+      rt::message_box(&main_form, texts::could_not_save(table_.saved_inputs_file), texts::kSavedInputsTitle,
+                      rt::MessageIcon::stop);
+    }
   }
   rt::end_program(0);
 }

@@ -6,10 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "runtime/services.hpp"
+
 namespace rt::driver {
 
 struct Hooks {
-  std::function<void(const std::string& title, const std::string& text)> message_box;
+  std::function<void(const std::string& title, const std::string& text, MessageIcon icon)> message_box;
   std::function<void(const std::string& path)> open_document;
   std::function<void()> beep;
 };

@@ -13,11 +13,17 @@ namespace rt {
 
 // What kind of failure an error is, where a trap must tell them apart: a
 // file that is there and may not be read is someone's saved inputs, not a
-// damaged or missing one.
+// damaged or missing one; and the user is told why it could not be read.
 enum class ErrorKind {
   other,
-  file_unreadable,  // the file exists but cannot be opened or read (no permission, an I/O error)
+  // The file exists but cannot be opened or read:
+  file_of_another_user,  // another user's, whose permissions keep this user out
+  file_not_permitted,    // this user's own, or a folder's, permissions keep the user out
+  file_read_failed,      // the system could not open or read it (an I/O error, a loop of links, a socket)
 };
+
+// Whether the error is one of a file that is there but cannot be read.
+inline bool is_unreadable_file(ErrorKind kind) { return kind != ErrorKind::other; }
 
 class RuntimeError : public std::runtime_error {
  public:

@@ -55,6 +55,16 @@ bool read_up_to_limit(int fd, std::string& contents) {
   return true;
 }
 
+// Why a file that is there could not be opened or read, from the system's
+// error: permissions that keep this user out (of another user's file, or of
+// one's own), or a failure of the opening or reading itself.
+ErrorKind unreadable_kind(int error, const std::string& path) {
+  if (error != EACCES && error != EPERM) return ErrorKind::file_read_failed;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && st.st_uid != ::geteuid()) return ErrorKind::file_of_another_user;
+  return ErrorKind::file_not_permitted;
+}
+
 }  // namespace
 
 SequentialFiles::~SequentialFiles() {
@@ -85,7 +95,9 @@ void SequentialFiles::open_for_input(int number, const std::string& path, std::s
   if (fd < 0) {
     // No file at all is a first start; a file there that may not be opened
     // is someone's saved inputs.
-    const ErrorKind kind = errno == ENOENT ? ErrorKind::other : ErrorKind::file_unreadable;
+    const int error = errno;
+    const ErrorKind kind = error == ENOENT ? ErrorKind::other : unreadable_kind(error, path);
+    errno = error;
     throw RuntimeError(system_message("ファイルを開けません", path), kind, where);
   }
   struct stat st {};
@@ -96,8 +108,9 @@ void SequentialFiles::open_for_input(int number, const std::string& path, std::s
   ::close(fd);
   if (!plain) throw RuntimeError("通常のファイルではありません: " + path, where);
   if (!was_read) {
+    const ErrorKind kind = unreadable_kind(error, path);
     errno = error;
-    throw RuntimeError(system_message("ファイルを読み込めません", path), ErrorKind::file_unreadable, where);
+    throw RuntimeError(system_message("ファイルを読み込めません", path), kind, where);
   }
   if (contents.size() > kLongestInputFile) throw RuntimeError("ファイルが長すぎます: " + path, where);
   files_[number] = OpenFile{nullptr, FileMode::input, 0, std::move(contents), 0};

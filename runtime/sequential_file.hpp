@@ -41,9 +41,11 @@ class SequentialFiles {
   SequentialFiles& operator=(const SequentialFiles&) = delete;
   ~SequentialFiles();
 
-  // Opening for input fails with ErrorKind::file_unreadable when the file is
-  // there but may not be opened or read; a missing file, or one that is no
-  // plain file or longer than kLongestInputFile, fails as any other error.
+  // Opening for input fails with one of the unreadable-file kinds of
+  // ErrorKind, saying why, when the file is there but may not be opened or
+  // read (a socket, which cannot be opened, among them); a missing file, or
+  // one that is no plain file or longer than kLongestInputFile, fails as any
+  // other error.
   void open(int number, const std::string& path, FileMode mode,
             std::source_location where = std::source_location::current());
   // Opens a new file for output under a name of its own beside `path`

@@ -16,6 +16,7 @@
 #include <QMimeDatabase>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWindow>
 #include <csignal>
 #include <cstdlib>
 
@@ -27,20 +28,59 @@
 
 namespace rt {
 
+namespace {
+
+// Far longer than a window manager takes to place a new window, even on a
+// busy machine; a window that is never shown on the screen (started
+// minimised, say) holds its box no longer than this.
+constexpr int kPlacementPatienceMs = 5000;
+
+// A box centres itself on its owner where the window system says the owner
+// is. A window shown a moment ago (a form whose start event shows a box) has
+// not been placed yet: until the window manager has placed it, it reads as
+// standing at the screen's corner, and its box would come up there. The
+// placement comes before the window is first exposed on the screen, so the
+// box waits for that.
+void wait_until_placed(QWidget* window) {
+  QWindow* handle = window->windowHandle();
+  if (!handle || !window->isVisible() || handle->isExposed()) return;
+  QTimer give_up;
+  give_up.setSingleShot(true);
+  give_up.start(kPlacementPatienceMs);
+  while (!handle->isExposed() && give_up.isActive()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+}
+
+QMessageBox::Icon qt_icon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::stop:
+      return QMessageBox::Critical;
+    case MessageIcon::warning:
+      return QMessageBox::Warning;
+    case MessageIcon::information:
+      return QMessageBox::Information;
+    case MessageIcon::none:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
 void message_box(const Form* owner, const std::string& text, const std::string& title, MessageIcon icon) {
   if (driver::hooks().message_box) {
-    driver::hooks().message_box(title, text);
+    driver::hooks().message_box(title, text, icon);
     return;
   }
   QWidget* parent = owner ? detail::window_of(*owner) : nullptr;
+  if (parent) wait_until_placed(parent);
   QString body = QString::fromStdString(text);
   body.replace("\r\n", "\n");
   QMessageBox box(parent);
   box.setWindowTitle(QString::fromStdString(title));
   box.setText(body);
-  box.setIcon(icon == MessageIcon::stop          ? QMessageBox::Critical
-              : icon == MessageIcon::information ? QMessageBox::Information
-                                                 : QMessageBox::NoIcon);
+  box.setIcon(qt_icon(icon));
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
 }

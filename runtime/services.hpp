@@ -8,10 +8,13 @@
 
 namespace rt {
 
-enum class MessageIcon { none, stop, information };
+// stop: what was asked for cannot be done; warning: the program goes on,
+// but not as the user might expect; information: a plain notice.
+enum class MessageIcon { none, stop, warning, information };
 
 // A message box with one OK button, owned by `owner` when given (it then
-// stays above it). Returns when the box is closed.
+// stays above it and comes up centred on it, also when the owner was shown
+// only a moment ago). Returns when the box is closed.
 void message_box(const Form* owner, const std::string& text, const std::string& title, MessageIcon icon);
 
 // Sounds the desktop's standard beep once.

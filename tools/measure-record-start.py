@@ -16,10 +16,21 @@ read by the user nobody. Then the minus and the point that the input
 method commits (mestra Fb+ "−０．５", quorvel m2 "。３", Fb+ "ー。５" and I
 "１え３"), through 計算; and velmora's header line before 終了 and after the
 next start, with a title typed with the input method's minus.
-Build both first: tools/build.sh drive (and the same at the old commit)."""
+
+Then each record that cannot be read (a colleague's 0600 record and one's
+own record of mode 000, both read by nobody when run as root; a socket; a
+loop of links) under another user's 終了 after typing Q: whether the file is
+kept, its owner, mode and bytes, whether a lock file appeared, and the
+box; the loop of links under each of the six programs' file names; and, on
+Xvfb with openbox (when installed), where each program's box of that start
+comes up: its centre less the main window's centre, and its title.
+Build both first: tools/build.sh drive velmora drasin quorvel mestra
+palwick soberin (and the same at the old commit)."""
 import os
 import pwd
 import select
+import shutil
+import socket
 import stat
 import subprocess
 import sys
@@ -161,6 +172,159 @@ def header_cases(builds):
             print(f"  {name:4} before {header_line(folder, 'a.pdf')}   after {header_line(folder, 'b.pdf')}")
 
 
+PROGRAMS = [("velmora", "LOM_V.DTA", "Kelbrin(台形断面)"), ("drasin", "LOM_U.DTA", "Kelbrin(矩形断面)"),
+            ("quorvel", "LOM_FV.DTA", "Morvath(台形断面)"), ("mestra", "LOM_FU.DTA", "Morvath(矩形断面)"),
+            ("palwick", "LOM_O.DTA", "Kelbrin(管渠断面)"), ("soberin", "LOM_O_RYU.DTA", "Pravoth(管渠断面)")]
+
+
+def place_unreadable(case, folder, name):
+    path = os.path.join(folder, name)
+    if case in ("colleague's 0600 record", "own record, mode 000"):
+        open(path, "wb").write(RECORD)
+        if case.startswith("own"):
+            if os.geteuid() == 0:
+                nobody = pwd.getpwnam("nobody")
+                os.chown(path, nobody.pw_uid, nobody.pw_gid)
+            os.chmod(path, 0)
+        else:
+            os.chmod(path, 0o600)
+    elif case == "socket":
+        s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        s.bind(path)
+        s.close()
+    elif case == "loop of links":
+        os.symlink(name, path)
+    return path
+
+
+def file_facts(path):
+    """Kind, owner, mode and size (or link target) of what stands at path."""
+    st = os.lstat(path)
+    owner = pwd.getpwuid(st.st_uid).pw_name
+    if stat.S_ISLNK(st.st_mode):
+        return f"link to {os.readlink(path)}, {owner}"
+    if stat.S_ISSOCK(st.st_mode):
+        return f"socket, {owner}"
+    return f"{st.st_size} bytes, {owner}, {stat.S_IMODE(st.st_mode):04o}"
+
+
+def file_bytes(path):
+    try:
+        return open(path, "rb").read() if stat.S_ISREG(os.lstat(path).st_mode) else None
+    except OSError:
+        return None
+
+
+def kept_cases(builds):
+    """Another user's 終了 after a start that could not read the record."""
+    cases = ["socket", "loop of links"]
+    if os.geteuid() == 0:
+        cases = ["colleague's 0600 record", "own record, mode 000"] + cases
+    for case in cases:
+        print(f"\n終了 over: {case}")
+        for name, build in builds:
+            with tempfile.TemporaryDirectory() as folder:
+                path = place_unreadable(case, folder, "LOM_V.DTA")
+                before_facts, before_bytes = file_facts(path), file_bytes(path)
+                _, _, boxes, _ = run(build, folder, "velmora", "type EDIT1 0.5\nend\n",
+                                     as_nobody=os.geteuid() == 0)
+                after_facts, after_bytes = file_facts(path), file_bytes(path)
+                kept = "kept" if (after_facts, after_bytes) == (before_facts, before_bytes) else "REPLACED"
+                lock = "lock made" if os.path.exists(path + ".lock") else "no lock"
+                print(f"  {name:4} {kept:8} {before_facts} -> {after_facts}; {lock}")
+                for box in boxes:
+                    print(f"       box {box}")
+
+
+def six_programs(builds):
+    print("\n終了 over a loop of links, each program")
+    for program, file, _ in PROGRAMS:
+        for name, build in builds:
+            with tempfile.TemporaryDirectory() as folder:
+                path = place_unreadable("loop of links", folder, file)
+                _, _, boxes, _ = run(build, folder, program, "end\n")
+                kept = "kept" if os.path.islink(path) and os.readlink(path) == file else "REPLACED"
+                titles = [b.split(":", 1)[0] for b in boxes]
+                print(f"  {program:8} {name:4} {kept:8} boxes {titles}")
+
+
+def window_geometry(display, window):
+    """(x, y, width, height) of a window's inside on the screen, from xwininfo."""
+    out = subprocess.run(["xwininfo", "-display", display, "-id", window], capture_output=True, text=True).stdout
+    values = {}
+    for line in out.splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key] = value.strip()
+    return tuple(int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
+def window_title(display, window):
+    return subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True,
+                          env=dict(os.environ, DISPLAY=display)).stdout.strip()
+
+
+def box_on_screen(build, display, program, file, caption):
+    """Where the start's box comes up: (title, box centre less window centre) or None."""
+    with tempfile.TemporaryDirectory() as folder:
+        place_unreadable("loop of links", folder, file)
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=folder, HOME=folder,
+                   QT_IM_MODULE="", XMODIFIERS="")
+        child = subprocess.Popen([os.path.join(os.path.abspath(build), program)], cwd=folder, env=env,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        found = None
+        try:
+            start = time.perf_counter()
+            while time.perf_counter() - start < LIMIT_S and found is None:
+                time.sleep(0.1)
+                listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(child.pid)],
+                                        capture_output=True, text=True, env=env).stdout.split()
+                titled = {window_title(display, w): w for w in listed}
+                boxes = [t for t in titled if t and t != caption]
+                if caption in titled and boxes:
+                    time.sleep(0.3)  # let the window manager finish placing it
+                    wx, wy, ww, wh = window_geometry(display, titled[caption])
+                    bx, by, bw, bh = window_geometry(display, titled[boxes[0]])
+                    found = (boxes[0], (bx + bw // 2) - (wx + ww // 2), (by + bh // 2) - (wy + wh // 2),
+                             (bx, by), (wx, wy))
+        finally:
+            child.kill()
+            child.wait()
+        return found
+
+
+def box_positions(builds):
+    if not all(shutil.which(t) for t in ("Xvfb", "openbox", "xdotool", "xwininfo")):
+        print("\n(no Xvfb, openbox, xdotool or xwininfo: the box's place is not measured)")
+        return
+    read_end, write_end = os.pipe()
+    home = tempfile.mkdtemp()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
+                            pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    display = ":" + os.read(read_end, 16).decode().strip()
+    os.close(read_end)
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=display, HOME=home),
+                          stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(1.0)
+        print("\nthe start's box on Xvfb + openbox (1600x1200): its centre less the main window's, its title")
+        for program, file, caption in PROGRAMS:
+            for name, build in builds:
+                found = box_on_screen(build, display, program, file, caption)
+                if found is None:
+                    print(f"  {program:8} {name:4} no box")
+                    continue
+                title, dx, dy, box_at, window_at = found
+                print(f"  {program:8} {name:4} centre off by ({dx:+4d},{dy:+4d})  box at {box_at}, "
+                      f"window at {window_at}  title {title}")
+    finally:
+        wm.kill()
+        xvfb.kill()
+        wm.wait()
+        xvfb.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -169,6 +333,9 @@ def main():
     record_cases(builds)
     typed_cases(builds)
     header_cases(builds)
+    kept_cases(builds)
+    six_programs(builds)
+    box_positions(builds)
 
 
 main()

@@ -24,7 +24,9 @@ void BM_velmora_sheet_to_pdf(benchmark::State& state) {
   rt::Form main_form;
   // A failed job says so in a message box, which would wait for OK.
   rt::driver::Hooks hooks;
-  hooks.message_box = [&state](const std::string&, const std::string& text) { state.SkipWithError(text.c_str()); };
+  hooks.message_box = [&state](const std::string&, const std::string& text, rt::MessageIcon) {
+    state.SkipWithError(text.c_str());
+  };
   rt::driver::set_hooks(hooks);
   for (auto _ : state) {
     rt::answer_next_print_dialog(rt::PrintDialogAnswer::print_to_pdf(pdf));

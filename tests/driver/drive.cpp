@@ -2,7 +2,7 @@
 // directory and performs the script's actions on it, one a line, as a user
 // would: typing, keys, input-method compositions, clicks, menu commands.
 // Message boxes are answered OK and reported on stdout as
-// "msgbox TITLE: TEXT"; `dump` prints every control of every open form as
+// "msgbox TITLE: TEXT", followed by "icon stop|warning|information|none"; `dump` prints every control of every open form as
 // NAME=TEXT and every menu item as "menu NAME enabled|grey".
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +25,20 @@ std::string one_line(std::string text) {
     else out += text[i];
   }
   return out;
+}
+
+const char* icon_name(rt::MessageIcon icon) {
+  switch (icon) {
+    case rt::MessageIcon::stop:
+      return "stop";
+    case rt::MessageIcon::warning:
+      return "warning";
+    case rt::MessageIcon::information:
+      return "information";
+    case rt::MessageIcon::none:
+      break;
+  }
+  return "none";
 }
 
 }  // namespace
@@ -50,8 +64,8 @@ int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
   rt::driver::Hooks hooks;
-  hooks.message_box = [](const std::string& title, const std::string& text) {
-    std::printf("msgbox %s: %s\n", title.c_str(), one_line(text).c_str());
+  hooks.message_box = [](const std::string& title, const std::string& text, rt::MessageIcon icon) {
+    std::printf("msgbox %s: %s\nicon %s\n", title.c_str(), one_line(text).c_str(), icon_name(icon));
   };
   hooks.open_document = [](const std::string& path) { std::printf("open %s\n", path.c_str()); };
   hooks.beep = [] { std::printf("beep\n"); };

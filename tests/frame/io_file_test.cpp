@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 #include "frame/io_file.hpp"
 #include "runtime/cp932.hpp"
@@ -247,36 +252,115 @@ TEST(SavedRecord, NoPlainOrOverlongFileHoldsTheStartAndTheLongestTitleReadsBack)
   EXPECT_EQ(back.title, longest);
 }
 
+// What stands under the record's name, as a load must leave it: its kind
+// and permissions, owner, inode, size and time of change, its bytes (where
+// the reader may read them) or, for a link, where it points.
+struct FileState {
+  mode_t mode;
+  uid_t owner;
+  ino_t inode;
+  off_t size;
+  long changed_ns;
+  std::string contents;
+  bool operator==(const FileState&) const = default;
+};
+
+FileState state_of(const TempDir& dir) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(dir.file("LOM_V.DTA").c_str(), &st), 0);
+  std::string contents = S_ISLNK(st.st_mode) ? std::filesystem::read_symlink(dir.path() / "LOM_V.DTA").string()
+                         : S_ISREG(st.st_mode) ? dir.read("LOM_V.DTA")
+                                               : "";
+  return {st.st_mode, st.st_uid, st.st_ino, st.st_size, st.st_ctim.tv_sec * 1000000000L + st.st_ctim.tv_nsec,
+          contents};
+}
+
+// Loads velmora's record in a child process, as `user` when given (the
+// tests then run as root), in a folder every user may write. Returns what
+// the load said, or 255 when it left other values than the defaults.
+int load_as(const TempDir& dir, const passwd* user) {
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (user && (::setgroups(0, nullptr) != 0 || ::setgid(user->pw_gid) != 0 || ::setuid(user->pw_uid) != 0)) {
+      ::_exit(254);
+    }
+    VelmoraInputs v;
+    v.q = 9.0f;
+    const IoResult loaded = IO_FILE(kLoad, v.list());
+    ::_exit(v.q.value() == 0.06f && v.title == kDefaultTitle ? static_cast<int>(loaded) : 255);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const std::string kColleaguesRecord = kVelmoraDefaultRecord.substr(0, 98) + "同僚の題\r\n";
+
 // In a team folder a record saved by a colleague with umask 077 is theirs,
 // mode 0600: it is someone's saved inputs, not a damaged record. A start by
-// another user shows the defaults, says so, and leaves the file as it is.
+// another user shows the defaults, says why, and leaves the file as it is.
 TEST(SavedRecord, ARecordThisUserMayNotReadIsLeftAsItIs) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs a second user: run as root, the test reads as nobody";
   const passwd* nobody = ::getpwnam("nobody");
   if (!nobody) GTEST_SKIP() << "no user nobody";
   TempDir dir;
   InDir in(dir);
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);  // every user may write here
-  const std::string theirs = kVelmoraDefaultRecord.substr(0, 98) + "同僚の題\r\n";
-  dir.write("LOM_V.DTA", theirs);
+  dir.write("LOM_V.DTA", kColleaguesRecord);
   std::filesystem::permissions(dir.path() / "LOM_V.DTA", std::filesystem::perms::owner_read |
                                                             std::filesystem::perms::owner_write);
-  EXPECT_EXIT(
-      {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) {
-          ::_exit(2);
-        }
-        VelmoraInputs v;
-        v.q = 9.0f;
-        const IoResult loaded = IO_FILE(kLoad, v.list());
-        ::_exit(loaded == IoResult::cannot_read && v.q.value() == 0.06f && v.title == kDefaultTitle ? 0 : 1);
-      },
-      testing::ExitedWithCode(0), "");
-  EXPECT_EQ(dir.read("LOM_V.DTA"), theirs);
-  struct stat st {};
-  ASSERT_EQ(::stat(dir.file("LOM_V.DTA").c_str(), &st), 0);
-  EXPECT_EQ(st.st_uid, 0u);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  const FileState before = state_of(dir);
+  EXPECT_EQ(load_as(dir, nobody), static_cast<int>(IoResult::cannot_read_another_users));
+  EXPECT_EQ(state_of(dir), before);
+  EXPECT_EQ(before.owner, 0u);
+  EXPECT_EQ(before.mode & 0777, 0600u);
+}
+
+// The other files under the record's name that cannot be read are left as
+// they are too, each with its reason: one's own record of mode 000, a
+// socket (which cannot be opened) and a loop of links. Nothing else is made
+// beside them, not even the lock of a save.
+TEST(SavedRecord, EveryKindOfRecordThatCannotBeReadIsLeftWithItsReason) {
+  const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+  if (::geteuid() == 0 && !nobody) GTEST_SKIP() << "no user nobody, whom root's permissions do not pass";
+  struct Case {
+    const char* what;
+    std::function<void(const TempDir&)> place;
+    IoResult said;
+  };
+  const Case cases[] = {
+      {"one's own record of mode 000",
+       [nobody](const TempDir& d) {
+         d.write("LOM_V.DTA", kColleaguesRecord);
+         if (nobody) {
+           ASSERT_EQ(::chown(d.file("LOM_V.DTA").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+         }
+         std::filesystem::permissions(d.path() / "LOM_V.DTA", std::filesystem::perms::none);
+       },
+       IoResult::cannot_read_not_permitted},
+      {"a socket",
+       [](const TempDir& d) {
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         std::strncpy(address.sun_path, d.file("LOM_V.DTA").c_str(), sizeof address.sun_path - 1);
+         ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+         ::close(fd);
+       },
+       IoResult::cannot_read_failed},
+      {"a loop of links",
+       [](const TempDir& d) { std::filesystem::create_symlink("LOM_V.DTA", d.path() / "LOM_V.DTA"); },
+       IoResult::cannot_read_failed},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    InDir in(dir);
+    c.place(dir);
+    const FileState before = state_of(dir);
+    EXPECT_EQ(load_as(dir, nobody), static_cast<int>(c.said)) << c.what;
+    EXPECT_EQ(state_of(dir), before) << c.what;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << c.what;
+  }
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ bool hourglass_shown() {
 void PrintJobTest::SetUp() {
   rt::clear_print_dialog_answers();
   rt::driver::Hooks hooks;
-  hooks.message_box = [this](const std::string& title, const std::string& text) { boxes.emplace_back(title, text); };
+  hooks.message_box = [this](const std::string& title, const std::string& text, rt::MessageIcon) {
+    boxes.emplace_back(title, text);
+  };
   rt::driver::set_hooks(hooks);
 }
 

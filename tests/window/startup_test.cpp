@@ -2,6 +2,7 @@
 // the single-copy guard, and what 終了 and the close box do with the file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -119,20 +120,51 @@ TEST(StartUp, AFolderWhereTheInputsCannotBeSavedIsSaidOnceAndTheProgramRuns) {
 
 // A colleague's record in a team folder, saved with umask 077, that this
 // user may not read: the window shows the defaults and says so, and the
-// record stays as it was.
-TEST(StartUp, ARecordThisUserMayNotReadIsSaidAndKept) {
+// record stays as it was, also through 終了 after typing; no lock file is
+// made beside it either.
+TEST(StartUp, ARecordThisUserMayNotReadIsSaidAndKeptAtTheEnd) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs a second user: run as root, the program runs as nobody";
   TempDir dir;
   const std::string theirs = saved_record({" 2.5", " 500", " 1", " .015", " 2", " .25", " 0"}, "同僚の題");
   dir.write("LOM_V.DTA", theirs);
   std::filesystem::permissions(dir.path() / "LOM_V.DTA",
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  const auto run = drive(dir, "velmora", "dump\nclose\n", true);
+  const auto run = drive(dir, "velmora", "dump\ntype EDIT1 0.5\nend\n", true);
+  EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.dump().at("EDIT1"), "0.060");
   EXPECT_EQ(run.message_boxes(),
-            std::vector<std::string>{"入力値の保存: 入力値ファイル「LOM_V.DTA」を読み込めませんでした。\\n"
-                                     "既定値で起動します。ファイルはそのまま残します。"});
+            std::vector<std::string>{"入力値の読み込み: 入力値ファイル「LOM_V.DTA」を読み込めませんでした。\\n"
+                                     "ほかのユーザーのファイルで、読み込む権限がありません。\\n"
+                                     "既定値で起動します。ファイルは変更せずに残します。\\n"
+                                     "今回の入力値は保存されません。"});
+  EXPECT_TRUE(run.printed("icon warning")) << "the program goes on";
   EXPECT_EQ(dir.read("LOM_V.DTA"), theirs);
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.file("LOM_V.DTA").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_FALSE(dir.exists("LOM_V.DTA.lock"));
+}
+
+// Every program keeps a record it could not read through 終了: here a loop
+// of links, which no user can read, under each program's file name.
+TEST(StartUp, EveryProgramKeepsARecordItCouldNotReadAtTheEnd) {
+  const std::pair<const char*, const char*> programs[] = {{"velmora", "LOM_V.DTA"},  {"drasin", "LOM_U.DTA"},
+                                                          {"quorvel", "LOM_FV.DTA"}, {"mestra", "LOM_FU.DTA"},
+                                                          {"palwick", "LOM_O.DTA"},  {"soberin", "LOM_O_RYU.DTA"}};
+  for (const auto& [program, file] : programs) {
+    TempDir dir;
+    std::filesystem::create_symlink(file, dir.path() / file);
+    const auto run = drive(dir, program, "end\n");
+    EXPECT_EQ(run.exit_code, 0) << program;
+    EXPECT_EQ(run.message_boxes(),
+              std::vector<std::string>{std::string("入力値の読み込み: 入力値ファイル「") + file +
+                                       "」を読み込めませんでした。\\nファイルの読み込み中にエラーが発生しました。\\n"
+                                       "既定値で起動します。ファイルは変更せずに残します。\\n"
+                                       "今回の入力値は保存されません。"});
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / file)) << program;
+    EXPECT_EQ(std::filesystem::read_symlink(dir.path() / file), file) << program;
+  }
 }
 
 }  // namespace

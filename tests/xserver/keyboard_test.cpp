@@ -190,5 +190,50 @@ TEST_F(OnXServer, TheHelpSaysSoWhenTheDesktopFindsNoViewer) {
   end_by_menu(k, *velmora);
 }
 
+// The centre of a window's inside on the screen.
+std::pair<int, int> centre_of(const XServer& server, Window w) {
+  XWindowAttributes a{};
+  XGetWindowAttributes(server.display(), w, &a);
+  const auto [x, y] = server.origin_of(w);
+  return {x + a.width / 2, y + a.height / 2};
+}
+
+// A start that finds a record it cannot read (here a loop of links) says so
+// in a box centred on the main window, like every other box, although the
+// box comes up while the window manager is still placing the window; 終了
+// after it leaves the record as it was.
+TEST_F(OnXServer, TheBoxOfARecordThatCannotBeReadComesUpCentredOnTheWindow) {
+  const ProgramFacts& velmora = facts_of("velmora");
+  testing_support::TempDir folder;
+  const std::string dir = folder.path().string();
+  std::filesystem::create_symlink(velmora.saved_inputs, folder.path() / velmora.saved_inputs);
+  std::map<std::string, std::string> env = home_environment(dir);
+  env.insert({{"DISPLAY", server().display_name()}, {"QT_QPA_PLATFORM", "xcb"}, {"XDG_RUNTIME_DIR", dir},
+              {"QT_IM_MODULE", ""}, {"XMODIFIERS", ""}});
+  ChildProcess program({std::string(PROGRAMS_DIR) + "/velmora"}, env, dir, dir + "/program.log");
+  const Window box = server().wait_active(program.pid(), "入力値の読み込み");
+  ASSERT_NE(box, None) << "no box came up";
+  Window main_window = None;
+  for (Window w : server().windows_of(program.pid())) {
+    if (server().title_of(w) == velmora.caption) main_window = w;
+  }
+  ASSERT_NE(main_window, None);
+  // Within a title bar's height: the box's frame, not its inside, is what
+  // the placement centres.
+  const auto [box_x, box_y] = centre_of(server(), box);
+  const auto [window_x, window_y] = centre_of(server(), main_window);
+  EXPECT_LE(std::abs(box_x - window_x), 40) << "box at " << box_x << "," << box_y << ", window at " << window_x
+                                            << "," << window_y;
+  EXPECT_LE(std::abs(box_y - window_y), 40) << "box at " << box_x << "," << box_y << ", window at " << window_x
+                                            << "," << window_y;
+  Keyboard k = keys();
+  k.tap(XK_Return);
+  ASSERT_TRUE(server().wait_gone(program.pid(), box));
+  ASSERT_NE(server().wait_active(program.pid(), velmora.caption), None);
+  k.chord(XK_Alt_L, XK_e);  // 終了
+  EXPECT_EQ(program.wait(kLongestWait), 0);
+  EXPECT_EQ(std::filesystem::read_symlink(folder.path() / velmora.saved_inputs), velmora.saved_inputs);
+}
+
 }  // namespace
 }  // namespace xtest
