@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QTranslator>
 #include <QWidget>
-#include <cstdlib>
 
 #include "runtime/keyboard_watch.hpp"
 #include "runtime/printer/font_faces.hpp"
@@ -68,9 +67,12 @@ Application::Impl::~Impl() {
 
 Application::Application(int& argc, char** argv, const std::string& program_name) {
   running_program = program_name;
-  // The layouts are in 0.1 mm and the fonts in points: take the screen at 96
-  // pixels per inch so that both keep their proportions everywhere.
-  ::setenv("QT_FONT_DPI", "96", 0);
+  // The windows follow the desktop's scale (Xft.dpi, QT_SCALE_FACTOR) as
+  // every Qt program does: Qt keeps the logical resolution at 96 pixels per
+  // inch, in which the layouts in 0.1 mm and the fonts in points keep their
+  // proportions, and draws it at the screen's device pixel ratio (1.25 at
+  // 120 dpi, 2 at 192). Fixing the resolution (QT_FONT_DPI) would keep the
+  // windows at their 96-dpi size on every screen.
   impl_ = new Impl(argc, argv);
   own_objects = &impl_->runtime_objects;
   install_japanese_qt_texts(impl_->qt_texts);

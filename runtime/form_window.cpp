@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/events.hpp"
@@ -17,12 +18,18 @@ std::vector<QPointer<FormWindow>>& forms_opened() {
   return forms;
 }
 
-// The screen as the picture boxes draw on it: a line thinner than one
-// pixel is drawn one pixel wide on whole pixels, so that the thin lines of a
-// sketch come out black rather than as a faint grey smear.
+// The screen as the picture boxes draw on it, in device pixels: `ratio` of
+// them to a logical pixel. A line thinner than one logical pixel is drawn
+// one logical pixel wide, in whole device pixels, on whole device pixels, so
+// that the thin lines of a sketch come out black rather than as a faint grey
+// smear, as wide beside its texts as at a scale of 1.
 class ScreenPixels : public DrawTarget {
  public:
-  ScreenPixels(QPainter& painter, double pixels_per_unit) : screen_(painter, pixels_per_unit), ppu_(pixels_per_unit) {}
+  ScreenPixels(QPainter& painter, double pixels_per_unit, double ratio)
+      : ppu_(pixels_per_unit),
+        device_ppu_(pixels_per_unit * ratio),
+        hairline_(std::max(1.0, std::round(ratio))),
+        screen_(painter, device_ppu_, hairline_ > 1 ? hairline_ : 0) {}
 
   PrintStatus begin_document(std::string_view name) override { return screen_.begin_document(name); }
   void begin_page() override { screen_.begin_page(); }
@@ -32,7 +39,7 @@ class ScreenPixels : public DrawTarget {
 
   void line(const LineOp& op) override {
     if (!thin(op.pen)) return screen_.line(op);
-    screen_.line(LineOp{on_pixel(op.from), on_pixel(op.to), hairline(op.pen)});
+    screen_.line(LineOp{on_pixels(op.from), on_pixels(op.to), hairline(op.pen)});
   }
   void circle(const CircleOp& op) override {
     screen_.circle(thin(op.pen) ? CircleOp{op.centre, op.radius, hairline(op.pen)} : op);
@@ -44,16 +51,20 @@ class ScreenPixels : public DrawTarget {
  private:
   bool thin(const Pen& pen) const { return pen.width * ppu_ < 1; }
   static Pen hairline(Pen pen) {
-    pen.width = 0;  // the device's thinnest line: one pixel
+    pen.width = 0;  // the hairline of the device
     return pen;
   }
-  // The centre of the pixel that the point falls on.
-  Point on_pixel(Point p) const {
-    return {(std::round(p.x * ppu_) + 0.5) / ppu_, (std::round(p.y * ppu_) + 0.5) / ppu_};
+  // The centre of a hairline that starts on the device pixel the point
+  // falls on.
+  Point on_pixels(Point p) const {
+    return {(std::round(p.x * device_ppu_) + hairline_ / 2) / device_ppu_,
+            (std::round(p.y * device_ppu_) + hairline_ / 2) / device_ppu_};
   }
 
-  QtPainterTarget screen_;
   double ppu_;
+  double device_ppu_;
+  double hairline_;  // device pixels
+  QtPainterTarget screen_;
 };
 
 }  // namespace
@@ -78,33 +89,40 @@ QImage& PictureBox::image() {
 
 double PictureBox::pixels_per_unit() { return 96.0 / 254.0; }
 
-void PictureBox::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  fit_image();
+// A new size or scale draws everything again on white.
+void PictureBox::fit_image() {
+  const qreal ratio = devicePixelRatio();
+  const QSize pixels(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
+  if (image_.size() == pixels && image_.devicePixelRatio() == ratio) return;
+  image_ = QImage(pixels, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio);
+  image_.fill(Qt::white);
+  render(0);
 }
 
-// A resize keeps what was drawn, on white where the box has grown.
-void PictureBox::fit_image() {
-  if (image_.size() != size()) {
-    QImage fresh(size(), QImage::Format_RGB32);
-    fresh.fill(Qt::white);
-    if (!image_.isNull()) {
-      QPainter p(&fresh);
-      p.drawImage(0, 0, image_);
-    }
-    image_ = fresh;
+void PictureBox::render(std::size_t first) {
+  const qreal ratio = image_.devicePixelRatio();
+  image_.setDevicePixelRatio(1);  // drawn in the image's own pixels
+  {
+    QPainter painter(&image_);
+    ScreenPixels screen(painter, pixels_per_unit(), ratio);
+    drawn_.replay(screen, first);
   }
+  image_.setDevicePixelRatio(ratio);
 }
 
 void PictureBox::draw(const std::function<void(Printer&)>& drawing) {
-  // The box is repainted from its image however the drawing ends.
-  struct Repaint {
-    QWidget* box;
-    ~Repaint() { box->update(); }
-  } repaint{this};
-  QPainter painter(&image());
-  ScreenPixels screen(painter, pixels_per_unit());
-  Printer printer(screen);
+  fit_image();
+  // What was drawn is shown however the drawing ends.
+  struct Show {
+    PictureBox* box;
+    std::size_t first;
+    ~Show() {
+      box->render(first);
+      box->update();
+    }
+  } show{this, drawn_.ops().size()};
+  Printer printer(drawn_);
   const QFont& own = font();
   printer.set_font({own.family().toStdString(), own.pointSizeF(),
                     {own.bold(), own.italic(), own.underline(), own.strikeOut()}});
@@ -114,6 +132,7 @@ void PictureBox::draw(const std::function<void(Printer&)>& drawing) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+  fit_image();
   QPainter p(this);
   p.drawImage(0, 0, image_);
 }

@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "runtime/printer/printer.hpp"
+#include "runtime/printer/recorder.hpp"
 
 namespace rt::detail {
 
-// Positions and sizes of the descriptions are in 0.1 mm; the screen is
-// taken at 96 pixels per inch.
+// Positions and sizes of the descriptions are in 0.1 mm, taken at 96
+// logical pixels per inch; Qt draws logical pixels at the desktop's scale.
 int to_pixels(double tenth_mm);
 
 // The form's client area: where its controls live, and what takes the
@@ -34,15 +35,18 @@ class ClientArea : public QWidget {
 };
 
 // A picture box: a white surface that keeps what was drawn on it and
-// shows it again whenever it is repainted.
+// shows it again whenever it is repainted. The drawing is kept as an image
+// at the screen's own resolution (the box's size times its device pixel
+// ratio), drawn again from the kept operations when that size or ratio
+// changes.
 class PictureBox : public QWidget {
  public:
   explicit PictureBox(QWidget* parent);
-  // The kept image, the size of the box (also before the box was first
-  // shown, so that a form's start event can already draw on it).
+  // The kept image, one pixel per device pixel (also before the box was
+  // first shown, so that a form's start event can already draw on it).
   QImage& image();
 
-  // Screen pixels per unit of the box's drawing (0.1 mm at 96 dpi, the
+  // Logical pixels per unit of the box's drawing (0.1 mm at 96 dpi, the
   // scale of the form descriptions).
   static double pixels_per_unit();
 
@@ -52,11 +56,13 @@ class PictureBox : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void fit_image();
+  // Draws the kept operations from the `first`th on onto the image.
+  void render(std::size_t first);
 
+  Recorder drawn_;
   QImage image_;
 };
 

@@ -40,8 +40,8 @@ bool is_blank(const std::string& ch) { return ch == " " || ch == "\u3000"; }
 
 QtPainterTarget::QtPainterTarget(QPainter& painter) : QtPainterTarget(painter, device_pixels_per_unit(painter)) {}
 
-QtPainterTarget::QtPainterTarget(QPainter& painter, double pixels_per_unit)
-    : painter_(painter), base_(painter.worldTransform()) {
+QtPainterTarget::QtPainterTarget(QPainter& painter, double pixels_per_unit, double hairline_pixels)
+    : painter_(painter), base_(painter.worldTransform()), hairline_pixels_(hairline_pixels) {
   base_.scale(pixels_per_unit, pixels_per_unit);
 }
 
@@ -82,7 +82,10 @@ void QtPainterTarget::text(const TextOp& op) {
 
 void QtPainterTarget::use_pen(const Pen& pen) {
   QPen qpen(qt_colour(pen.colour));
-  qpen.setWidthF(pen.width > 0 ? pen.width : 0);  // 0: the device's thinnest line
+  // A pen of width 0 draws the hairline: the device's thinnest line, or as
+  // many device pixels as asked for, whatever the transform.
+  qpen.setWidthF(pen.width > 0 ? pen.width : hairline_pixels_);
+  if (pen.width <= 0 && hairline_pixels_ > 0) qpen.setCosmetic(true);
   qpen.setCapStyle(Qt::RoundCap);
   qpen.setJoinStyle(Qt::RoundJoin);
   if (pen.style != LineStyle::Solid) qpen.setDashPattern(dash_pattern(pen.style, pen.width));
@@ -92,10 +95,24 @@ void QtPainterTarget::use_pen(const Pen& pen) {
   painter_.setBrush(Qt::NoBrush);
 }
 
+// A hairline wider than a pixel keeps to whole pixels as the one-pixel line
+// does: along a row or column its ends are square and cover their end
+// pixels in full (its dashes are cut flat, as long as their pattern says),
+// and one of no length is a dot.
 void QtPainterTarget::line(const LineOp& op) {
   painter_.save();
   use_pen(op.pen);
-  painter_.drawLine(QLineF(op.from.x, op.from.y, op.to.x, op.to.y));
+  QLineF segment(op.from.x, op.from.y, op.to.x, op.to.y);
+  if (op.pen.width <= 0 && hairline_pixels_ > 0 && (segment.dx() == 0 || segment.dy() == 0)) {
+    const bool dot = segment.length() == 0;
+    QPen pen = painter_.pen();
+    pen.setCapStyle(dot || op.pen.style == LineStyle::Solid ? Qt::SquareCap : Qt::FlatCap);
+    painter_.setPen(pen);
+    // Qt draws nothing for a wide line of no length; a thousandth of a
+    // pixel gives it its ends.
+    if (dot) segment.setP2(segment.p1() + QPointF(1e-3 / base_.m11(), 0));
+  }
+  painter_.drawLine(segment);
   painter_.restore();
 }
 

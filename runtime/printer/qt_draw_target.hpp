@@ -16,8 +16,10 @@ class QtPainterTarget : public DrawTarget {
   // The scale comes from the device's logical resolution (dots per inch
   // / 254), on top of the painter's transform at construction.
   explicit QtPainterTarget(QPainter& painter);
-  // The same with an explicit number of device pixels per 0.1 mm.
-  QtPainterTarget(QPainter& painter, double pixels_per_unit);
+  // The same with an explicit number of device pixels per 0.1 mm, and the
+  // width in device pixels of the lines drawn with a pen of width 0 (0:
+  // the device's thinnest line, one pixel); their dashes grow with it.
+  QtPainterTarget(QPainter& painter, double pixels_per_unit, double hairline_pixels = 0);
 
   // A painter has no documents or pages: these do nothing.
   PrintStatus begin_document(std::string_view name) override;
@@ -35,6 +37,7 @@ class QtPainterTarget : public DrawTarget {
 
   QPainter& painter_;
   QTransform base_;
+  double hairline_pixels_;
 };
 
 }  // namespace rt

@@ -27,6 +27,26 @@ void Recorder::clear() {
   pages_ = 0;
 }
 
+namespace {
+
+struct Replay {
+  DrawTarget& target;
+  void operator()(const DocumentStart& d) const { target.begin_document(d.name); }
+  void operator()(const DocumentEnd&) const { target.end_document(); }
+  void operator()(const PageStart&) const { target.begin_page(); }
+  void operator()(const PageEnd&) const { target.end_page(); }
+  void operator()(const TextOp& t) const { target.text(t); }
+  void operator()(const LineOp& l) const { target.line(l); }
+  void operator()(const CircleOp& c) const { target.circle(c); }
+  void operator()(const ArcOp& a) const { target.arc(a); }
+};
+
+}  // namespace
+
+void Recorder::replay(DrawTarget& target, std::size_t first) const {
+  for (std::size_t i = first; i < ops_.size(); ++i) std::visit(Replay{target}, ops_[i]);
+}
+
 template <typename T>
 std::vector<T> Recorder::all() const {
   std::vector<T> found;

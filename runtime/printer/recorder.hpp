@@ -1,7 +1,8 @@
-// A backend that keeps every operation the printer object resolves, for
-// tests: texts with their corner, font and orientation, lines, circles and
-// arcs with their pen, and the document and page boundaries. `dump` writes
-// them one per line for golden files.
+// A backend that keeps every operation the printer object resolves: texts
+// with their corner, font and orientation, lines, circles and arcs with their
+// pen, and the document and page boundaries. The tests read them back
+// (`dump` writes them one per line for golden files); a picture box keeps
+// what was drawn on it, to draw it again at another size or scale.
 #pragma once
 
 #include <string>
@@ -37,6 +38,10 @@ class Recorder : public DrawTarget {
 
   const std::vector<RecordedOp>& ops() const { return ops_; }
   void clear();
+
+  // Hands the operations from the `first`th on, in their order, to another
+  // backend.
+  void replay(DrawTarget& target, std::size_t first = 0) const;
 
   // The recorded texts, lines, ... in drawing order.
   std::vector<TextOp> texts() const;

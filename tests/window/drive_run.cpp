@@ -54,9 +54,11 @@ DriveResult drive(const TempDir& dir, const std::string& program, const std::str
     user = "setpriv --reuid=" + std::to_string(nobody->pw_uid) + " --regid=" + std::to_string(nobody->pw_gid) +
            " --clear-groups ";
   }
+  // At a scale of 1, whatever the desktop of whoever runs the tests asks
+  // for: the tests read the pictures in 96-dpi pixels.
   const std::string command = "cd '" + dir.path().string() + "' && XDG_RUNTIME_DIR='" + dir.path().string() +
-                              "' QT_QPA_PLATFORM=offscreen " + user + "'" DRIVE_PATH "' " + program +
-                              " script.txt 2>drive-stderr.txt";
+                              "' QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 QT_FONT_DPI=96 " + user +
+                              "'" DRIVE_PATH "' " + program + " script.txt 2>drive-stderr.txt";
   DriveResult result;
   FILE* out = ::popen(command.c_str(), "r");
   if (!out) return result;

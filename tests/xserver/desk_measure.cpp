@@ -3,17 +3,21 @@
 // the CPU a program uses while it waits for input, how long a menu command
 // waits after 計算 has taken the focus off the fields, which key taps are
 // still seen, and how long the process lives on after 終了 at the end of a
-// whole case worked with the input method on. Run by tools/measure-desk.sh;
-// not a test.
+// whole case worked with the input method on, and the main window's size in
+// screen pixels at the desktop's scale. Run by tools/measure-desk.sh; not a
+// test.
 #include <X11/keysym.h>
 #include <sys/stat.h>
 
+#include <QImage>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
 
+#include "desktop_scale.hpp"
 #include "input_method.hpp"
 #include "program_under_x.hpp"
 #include "unprivileged.hpp"
@@ -218,14 +222,67 @@ void quit_after_a_whole_case(const std::vector<Build>& builds) {
   }
 }
 
+// Whether two builds show a window alike, pixel for pixel, in one of a few
+// captures each, a blink of the caret apart.
+bool shown_alike(const std::vector<Capture>& a, const std::vector<Capture>& b) {
+  for (const Capture& x : a) {
+    for (const Capture& y : b) {
+      if (x.width == y.width && x.height == y.height && x.pixels == y.pixels) return true;
+    }
+  }
+  return false;
+}
+
+void save_png(const Capture& shown, const std::string& path) {
+  QImage image(shown.width, shown.height, QImage::Format_RGB32);
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) image.setPixel(x, y, shown.at(x, y));
+  }
+  image.save(QString::fromStdString(path));
+}
+
+// The main window of each build at each desktop scale, in screen pixels,
+// and whether the builds show it alike; with DESK_SHOTS naming a folder, a
+// picture of each window there (PROGRAM-DPI-BUILD.png).
+void desktop_scale(const std::vector<Build>& builds) {
+  const char* shots = std::getenv("DESK_SHOTS");
+  std::printf("\nMain window in screen pixels at the desktop's scale (Xft.dpi), width x height:\n%-8s %4s", "program",
+              "dpi");
+  for (const Build& b : builds) std::printf(" %12s", b.label.c_str());
+  std::printf("  pixels\n");
+  for (const std::string name : {"velmora", "quorvel", "soberin"}) {
+    for (const int dpi : {96, 120, 144, 192}) {
+      std::printf("%-8s %4d", name.c_str(), dpi);
+      std::vector<std::vector<Capture>> shown_by;
+      for (const Build& b : builds) {
+        XServer server;
+        if (set_desktop_scale(server, dpi) != ScaleSet::done) {
+          std::printf(" %12s", "no xrdb");
+          continue;
+        }
+        ProgramUnderX program(server, name, {}, b.dir);
+        program.wait_focus_shown();  // painted, sketch and all
+        std::vector<Capture>& shown = shown_by.emplace_back();
+        for (int i = 0; i < 3; ++i, std::this_thread::sleep_for(350ms))
+          shown.push_back(capture(server, program.main_window()));
+        std::printf(" %5d x %4d", shown[0].width, shown[0].height);
+        if (shots && shown[0].width > 0)
+          save_png(shown[0], std::string(shots) + "/" + name + "-" + std::to_string(dpi) + "-" + b.label + ".png");
+      }
+      std::printf("  %s\n", shown_by.size() == 2 && shown_alike(shown_by[0], shown_by[1]) ? "alike" : "differ");
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::pair<std::string, void (*)(const std::vector<Build>&)>> measurements = {
-      {"idle", idle_cpu}, {"latency", command_latency}, {"taps", shortest_tap}, {"quit", quit_after_a_whole_case}};
+      {"idle", idle_cpu}, {"latency", command_latency}, {"taps", shortest_tap}, {"quit", quit_after_a_whole_case},
+      {"scale", desktop_scale}};
   if (argc < 3 || !x_server_available()) {
     std::fprintf(stderr,
-                 "usage: desk_measure BEFORE_DIR AFTER_DIR [idle|latency|taps|quit...] (needs Xvfb and openbox)\n");
+                 "usage: desk_measure BEFORE_DIR AFTER_DIR [idle|latency|taps|quit|scale...] (needs Xvfb and openbox)\n");
     return 2;
   }
   const std::vector<Build> builds = {{"before", std::filesystem::absolute(argv[1]).string()},
