@@ -1,13 +1,14 @@
 #!/bin/sh
 # The set-up commands tell a newcomer what to do where they cannot go on:
-# ./run without a desktop session, a tree left to another user, an install
-# that sudo refuses or that fails. Each runs on a copy of the scripts, with
-# stand-ins for the tools they call.
+# ./run where the window could not come up through X, a tree left to another
+# user, an install that sudo refuses or that fails. Each runs on a copy of
+# the scripts, with stand-ins for the tools they call.
 #   setup_messages_test.sh SOURCE_DIR
 set -eu
 source_dir=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+listener=""
+trap '[ -z "$listener" ] || kill "$listener"; rm -rf "$work"' EXIT
 fail() {
   echo "FAIL: $1" >&2
   cat "$work/out" >&2
@@ -20,9 +21,18 @@ stand_in() {  # NAME BODY: a command in $work/bin that runs BODY
 one_line() {  # PATTERN: the only line of the output matches
   [ "$(wc -l < "$work/out")" -eq 1 ] && grep -q "$1" "$work/out"
 }
-mkdir "$work/bin" "$work/run" "$work/run/tools" "$work/run/help" "$work/deps" "$work/deps/tools"
-for script in run tools/builder.sh tools/check-desktop.sh; do cp "$source_dir/$script" "$work/run/$script"; done
-for script in tools/builder.sh tools/install-deps.sh; do cp "$source_dir/$script" "$work/deps/$script"; done
+copy() {  # FOLDER SCRIPT...: copies of the scripts in $work/FOLDER
+  folder=$1
+  shift
+  mkdir -p "$work/$folder/tools"
+  for script in "$@"; do cp "$source_dir/$script" "$work/$folder/$script"; done
+}
+mkdir "$work/bin" "$work/x11"
+copy run run tools/builder.sh tools/check-desktop.sh
+copy deps tools/builder.sh tools/install-deps.sh
+# The copy looks for X servers' sockets in a folder of the test's.
+sed -i "s|^sockets=/tmp/.X11-unix\$|sockets=$work/x11|" "$work/run/tools/check-desktop.sh"
+mkdir "$work/run/help"
 : > "$work/run/help/lom.hlp"
 # ./run's own steps record that they ran; the build leaves a program that
 # records its start.
@@ -33,21 +43,34 @@ chmod +x "$work/run/tools/install-deps.sh" "$work/run/tools/build.sh"
 stand_in runuser 'echo runuser "$@" >> "'"$work"'/called"; shift 3; exec "$@"'
 run() {  # ENV...: ./run velmora in that environment, with no desktop session but the one given
   rm -f "$work/called"
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$work/bin:$PATH" "$@" "$work/run/run" velmora > "$work/out" 2>&1
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u SUDO_USER PATH="$work/bin:$PATH" "$@" \
+    "$work/run/run" velmora > "$work/out" 2>&1
+}
+refused() {  # PATTERN ENV...: ./run stops in one line matching PATTERN, before installing or building
+  pattern=$1
+  shift
+  if run "$@"; then fail "./run with $* succeeded"; fi
+  one_line "$pattern" || fail "./run with $* does not say in one line: $pattern"
+  [ ! -e "$work/called" ] || fail "./run with $* installed or built"
 }
 
-# No place for the window, told in one line before anything is installed or
-# built: no display at all, a platform that needs one, a local display with
-# no X server.
-if run; then fail "./run without a display succeeded"; fi
-one_line "need a desktop session" || fail "./run without a display does not say in one line that it needs a desktop session"
-if run QT_QPA_PLATFORM=xcb; then fail "./run for xcb without a display succeeded"; fi
-one_line "need a desktop session" || fail "./run for xcb without a display does not say so in one line"
-display=7301
-while [ -e /tmp/.X11-unix/X$display ] || grep -q "@/tmp/.X11-unix/X$display\$" /proc/net/unix; do display=$((display + 1)); done
-if run DISPLAY=:$display.0; then fail "./run with DISPLAY=:$display.0 and no X server succeeded"; fi
-one_line "no X server has a socket for DISPLAY=:$display.0" || fail "./run does not say in one line that DISPLAY has no X server"
-[ ! -e "$work/called" ] || fail "./run installed or built without a desktop session"
+# No place for the window through X, told in one line before anything is
+# installed or built: no display at all, a platform that needs one, Wayland
+# asked for, a Wayland session without X beside it, a local display with no
+# X server, or only the socket a crashed one left.
+refused "need a desktop session"
+refused "need a desktop session" QT_QPA_PLATFORM=xcb
+perl -MIO::Socket::UNIX -e 'my $s = IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 1) or die; sleep 600' "$work/x11/X5" &
+listener=$!
+perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 1) or die' "$work/x11/X6"
+while [ ! -S "$work/x11/X5" ]; do kill -0 "$listener" || fail "no stand-in X server"; sleep 0.1; done
+refused "QT_QPA_PLATFORM=wayland asks for Wayland.*set it to xcb" QT_QPA_PLATFORM=wayland DISPLAY=:5
+refused "Wayland session has no X server beside it" WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland
+refused "no X server has a socket for DISPLAY=:7.0" DISPLAY=:7.0
+refused "no X server answers on DISPLAY=:6" DISPLAY=:6 WAYLAND_DISPLAY=wayland-0
+run DISPLAY=:5 WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland && grep -q started "$work/called" ||
+  fail "./run with an X server beside Wayland did not start the program"
+rm -r "$work/run/build" "$work/run/workdir"
 
 # Run through sudo: a tree that belongs to someone else than the caller gets
 # one line with the mending command, before anything is built; a tree of the
