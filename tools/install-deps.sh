@@ -43,9 +43,21 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null 2>&1; then
   sudo="sudo"
   echo "Installing the missing packages needs root: asking sudo."
-  # Whether sudo lets this user run the install (it asks for the password
-  # when it needs one); its own refusal is followed by the advice.
-  sudo -l $install install >/dev/null || cannot_install "sudo refused"
+  # Whether sudo lets this user run the install: first without asking (no
+  # password needed, or given a moment ago). Where it needs the password and
+  # has no terminal to ask on (a launcher, an editor), that is what to say;
+  # otherwise it asks, and its own refusal is followed by the advice.
+  if ! asked=$(LC_ALL=C sudo -n -l $install install 2>&1 >/dev/null); then
+    case "$asked" in
+      *"password is required"*)
+        if [ -z "${SUDO_ASKPASS:-}" ] && ! (: < /dev/tty) 2>/dev/null; then
+          cannot_install "sudo needs a terminal to ask for your password (run this command in a terminal)"
+        fi
+        sudo -l $install install >/dev/null || cannot_install "sudo refused"
+        ;;
+      *) cannot_install "sudo refused" ;;
+    esac
+  fi
 else
   cannot_install "sudo is not installed"
 fi

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The set-up commands tell a newcomer what to do where they cannot go on:
 # ./run where the window could not come up through X, a tree left to another
-# user, an install that sudo refuses or that fails. Each runs on a copy of
-# the scripts, with stand-ins for the tools they call.
+# user, an install that sudo refuses or cannot ask for, or that fails; ./run
+# through sudo. Each runs on a copy of the scripts, with stand-ins for the
+# tools they call.
 #   setup_messages_test.sh SOURCE_DIR
 set -eu
 source_dir=$1
@@ -73,47 +74,60 @@ run DISPLAY=:5 WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland && grep -q sta
 rm -r "$work/run/build" "$work/run/workdir"
 
 # Run through sudo: a tree that belongs to someone else than the caller gets
-# one line with the mending command, before anything is built; a tree of the
-# caller's own is built and started as the caller, after the install as root.
-stand_in id 'echo 0'
+# one line before anything is built: given back with the mending command
+# when root's (left by an earlier run as root), run as its owner otherwise.
+# A tree of the caller's own is built as the caller, after the install as
+# root, and the program is not started with sudo's environment: one line
+# says to start it without sudo.
+stand_in id 'case "$1" in -un) echo bob;; *) echo 0;; esac'
+stand_in stat 'case "$2" in %u) echo "$OWNER_UID";; *) echo "$OWNER";; esac'
 mkdir "$work/run/build" "$work/run/workdir"
-if run QT_QPA_PLATFORM=offscreen SUDO_USER=tester SUDO_UID=$(($(id -u) + 1)); then
-  fail "./run went on with a tree that belongs to another user"
-fi
-one_line "build/ and workdir/ belong to another user.*mend with: sudo chown -R tester: build workdir\$" ||
-  fail "a tree that belongs to another user is not told in one line with the mending command"
-[ ! -e "$work/called" ] || fail "./run installed or built in a tree that belongs to another user"
-rm -r "$work/run/build" "$work/run/workdir"
+other_uid=$(($(id -u) + 1))
+refused "build/ and workdir/ belong to root, not to tester.*mend with: sudo chown -R tester: build workdir\$" \
+  QT_QPA_PLATFORM=offscreen SUDO_USER=tester SUDO_UID=$other_uid OWNER_UID=0 OWNER=root
+stand_in id 'case "$1" in -un) echo bob;; *) echo '$other_uid';; esac'
+refused "build/ and workdir/ belong to alice, not to bob who builds here; run ./run as alice.\$" \
+  QT_QPA_PLATFORM=offscreen OWNER_UID=1001 OWNER=alice
+stand_in id 'echo 0'
+rm -r "$work/bin/stat" "$work/run/build" "$work/run/workdir"
 run QT_QPA_PLATFORM="xcb;offscreen" SUDO_USER=tester SUDO_UID=$(id -u) || fail "./run through sudo failed"
-[ "$(head -n 2 "$work/called")" = "install-deps.sh
-runuser -u tester -- tools/build.sh velmora" ] && [ "$(tail -n 2 "$work/called")" = "runuser -u tester -- ../build/velmora
-started" ] || { cp "$work/called" "$work/out"; fail "./run through sudo does not install as root, then build and start as the caller"; }
+[ "$(cat "$work/called")" = "install-deps.sh
+runuser -u tester -- tools/build.sh velmora
+build.sh velmora
+runuser -u tester -- mkdir -p workdir
+runuser -u tester -- cp help/lom.hlp workdir/lom.hlp" ] || { cp "$work/called" "$work/out"; fail "./run through sudo does not install as root, then build as the caller, and only that"; }
+one_line "^./run: velmora is built; start it without sudo .*: $work/run/run velmora\$" ||
+  fail "./run through sudo does not say in one line to start the program without sudo"
 
-# An ordinary user whom sudo refuses: the missing packages of the command at
-# hand and the command to run as root, and no install.
+# An ordinary user whom sudo refuses, or who has no terminal for sudo to ask
+# the password on: the missing packages of the command at hand and the
+# command to run as root, and no install.
 stand_in id 'case "$1" in -un) echo tester;; *) echo 1000;; esac'
 stand_in dpkg-query 'exit 1'
-stand_in sudo 'case "$1" in -l) echo "user is not in the sudoers file." >&2; exit 1;; *) echo sudo "$@" >> "'"$work"'/called";; esac'
+stand_in sudo 'case "$1" in -n|-l) echo "tester is not in the sudoers file." >&2; exit 1;; *) echo sudo "$@" >> "'"$work"'/called";; esac'
 rm -f "$work/called"
-if PATH="$work/bin:$PATH" sh "$work/deps/tools/install-deps.sh" > "$work/out" 2>&1; then
-  fail "install-deps.sh succeeded although sudo refused"
-fi
-grep -q "^These Debian packages are missing: cmake g++" "$work/out" &&
+deps() {  # ARGUMENT...: tools/install-deps.sh, with no terminal
+  env -u SUDO_ASKPASS PATH="$work/bin:$PATH" setsid -w sh "$work/deps/tools/install-deps.sh" "$@" > "$work/out" 2>&1
+}
+if deps; then fail "install-deps.sh succeeded although sudo refused"; fi
+grep -q "^These Debian packages are missing: cmake g++" "$work/out" && grep -q "sudo refused" "$work/out" &&
   grep -q "^  apt-get update && apt-get install --no-install-recommends cmake g++" "$work/out" ||
   fail "a user whom sudo refuses is not told the packages and the command"
 ! grep -qE "libgtest-dev|xvfb|fcitx5" "$work/out" || fail "./run's install asks for the test tools"
-[ ! -e "$work/called" ] || fail "install-deps.sh went on to install"
-PATH="$work/bin:$PATH" sh "$work/deps/tools/install-deps.sh" --tests > "$work/out" 2>&1 || true
+deps --tests || true
 grep -q "^These Debian packages are missing: .*libgtest-dev.*xvfb.*fcitx5-mozc" "$work/out" ||
   fail "./run-tests's install does not ask for the test tools"
+stand_in sudo 'case "$1" in -n) echo "sudo: a password is required" >&2; exit 1;; *) echo sudo "$@" >> "'"$work"'/called";; esac'
+if deps; then fail "install-deps.sh succeeded although sudo had no terminal"; fi
+grep -q "sudo needs a terminal to ask for your password" "$work/out" && grep -q "^  apt-get update" "$work/out" ||
+  fail "a user whose sudo has no terminal to ask on is not told so"
+[ ! -e "$work/called" ] || fail "install-deps.sh went on to install"
 
 # A failed install: apt-get's chatter stays in the log, its end is shown with
 # where the log is, and the failure is not taken for success.
-stand_in sudo '[ "$1" = -l ] || exec "$@"'
+stand_in sudo 'case "$1" in -n|-l) exit 0;; *) exec "$@";; esac'
 stand_in apt-get 'seq -f "chatter %g" 40; [ "$1" != install ] || { echo "E: Unable to locate package qt6-base-dev"; exit 100; }'
-if PATH="$work/bin:$PATH" sh "$work/deps/tools/install-deps.sh" > "$work/out" 2>&1; then
-  fail "install-deps.sh succeeded although apt-get failed"
-fi
+if deps; then fail "install-deps.sh succeeded although apt-get failed"; fi
 grep -q "^E: Unable to locate package" "$work/out" && grep -q "$work/deps/build/install.log" "$work/out" &&
   ! grep -qx "chatter 1" "$work/out" || fail "a failed install does not show the end of its log and where it is"
 echo "set-up messages: ok"
