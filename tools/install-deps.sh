@@ -5,7 +5,8 @@
 # it needs no root; otherwise it installs as root, through sudo for an
 # ordinary user, and without sudo it names the missing packages and the
 # command to run as root. apt-get's and dpkg's own output goes to
-# build/install.log, whose end is shown when the install fails.
+# build/install.log, whose end is shown when the install fails; meanwhile
+# the install shows how far it is (the packages downloaded, unpacked, set up).
 set -e
 cd "$(dirname "$0")/.."
 # The compiler and build tools, Qt 6 with the X libraries the runtime links
@@ -64,15 +65,15 @@ fi
 # The log belongs to whoever builds here (under sudo, the user who called
 # it), like the rest of build/.
 . tools/builder.sh
+. tools/progress.sh
 log=build/install.log
 as_builder mkdir -p build
 as_builder sh -c ': > "$1"' sh "$log"
-echo "Installing:$missing"
-echo "(apt-get's and dpkg's output: $log)"
-if ! { $sudo $install update -q && $sudo $install install -y -q --no-install-recommends $missing; } >> "$log" 2>&1; then
-  echo "The install failed. The end of $log:" >&2
-  tail -n 15 "$log" >&2
-  echo "The whole log: $(pwd)/$log" >&2
+echo "Installing:$missing (apt-get's and dpkg's output: $log)"
+update_and_install() {
+  $sudo $install update -q && $sudo $install install -y -q --no-install-recommends $missing
+}
+if ! with_progress install Installing "$log" update_and_install; then
+  show_log_end "The install" "$log"
   exit 1
 fi
-echo "Installed."

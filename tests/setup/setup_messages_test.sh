@@ -1,9 +1,10 @@
 #!/bin/sh
-# The set-up commands tell a newcomer what to do where they cannot go on:
-# ./run where the window could not come up through X, a tree left to another
-# user, an install that sudo refuses or cannot ask for, or that fails; ./run
-# through sudo. Each runs on a copy of the scripts, with stand-ins for the
-# tools they call.
+# The set-up commands tell a newcomer what to do where they cannot go on, and
+# what they are doing meanwhile: ./run where the window could not come up
+# through X, a tree left to another user, an install that sudo refuses or
+# cannot ask for, or that fails; the install's and the build's progress, and
+# the end of the build's log when it fails; ./run through sudo. Each runs on
+# a copy of the scripts, with stand-ins for the tools they call.
 #   setup_messages_test.sh SOURCE_DIR
 set -eu
 source_dir=$1
@@ -30,7 +31,8 @@ copy() {  # FOLDER SCRIPT...: copies of the scripts in $work/FOLDER
 }
 mkdir "$work/bin" "$work/x11"
 copy run run tools/builder.sh tools/check-desktop.sh
-copy deps tools/builder.sh tools/install-deps.sh
+copy deps tools/builder.sh tools/install-deps.sh tools/progress.sh tools/progress.awk
+copy build tools/build.sh tools/progress.sh tools/progress.awk
 # The copy looks for X servers' sockets in a folder of the test's.
 sed -i "s|^sockets=/tmp/.X11-unix\$|sockets=$work/x11|" "$work/run/tools/check-desktop.sh"
 mkdir "$work/run/help"
@@ -123,11 +125,39 @@ grep -q "sudo needs a terminal to ask for your password" "$work/out" && grep -q 
   fail "a user whose sudo has no terminal to ask on is not told so"
 [ ! -e "$work/called" ] || fail "install-deps.sh went on to install"
 
-# A failed install: apt-get's chatter stays in the log, its end is shown with
-# where the log is, and the failure is not taken for success.
+# The install: apt-get's chatter stays in the log; what is shown is how far
+# it is, a few lines, down to every package set up. A failed one shows the
+# end of its log with where the log is, and is not taken for success.
 stand_in sudo 'case "$1" in -n|-l) exit 0;; *) exec "$@";; esac'
+stand_in apt-get '[ "$1" = install ] || { echo "Get:1 http://deb.debian.org/debian bookworm InRelease"; exit 0; }
+echo "0 upgraded, 3 newly installed, 0 to remove and 0 not upgraded."
+for p in a b c; do echo "Get:1 http://deb.debian.org/debian bookworm/main $p"; done
+for p in a b c; do echo "Unpacking $p (1) ..."; done
+for p in a b c; do echo "Setting up $p (1) ..."; done'
+deps || fail "install-deps.sh failed"
+[ "$(tail -n 1 "$work/out")" = "Installing: 3 of 3 packages set up" ] && [ "$(wc -l < "$work/out")" -le 15 ] &&
+  ! grep -q "Unpacking\|Get:" "$work/out" || fail "the install does not show how far it is, and only that"
 stand_in apt-get 'seq -f "chatter %g" 40; [ "$1" != install ] || { echo "E: Unable to locate package qt6-base-dev"; exit 100; }'
 if deps; then fail "install-deps.sh succeeded although apt-get failed"; fi
 grep -q "^E: Unable to locate package" "$work/out" && grep -q "$work/deps/build/install.log" "$work/out" &&
   ! grep -qx "chatter 1" "$work/out" || fail "a failed install does not show the end of its log and where it is"
+
+# The build: a first one on a terminal says so and where the compiler's
+# output goes, then shows its percentage on one line; a failed one shows the
+# compiler's message, not make's progress lines, and where the log is.
+stand_in cmake 'case "$1" in -S) echo "-- The CXX compiler identification is GNU 12.2.0"; exit 0;; esac
+for p in 10 20 30 40 50 60 70 80 90; do echo "[ $p%] Building CXX object o$p.o"; done
+[ -z "${BROKEN:-}" ] || { echo "broken.cpp:1:1: error: this does not build"; echo "[ 95%] Building CXX object more.o"; exit 2; }
+echo "[100%] Linking CXX executable velmora"'
+PATH="$work/bin:$PATH" script -qec "sh $work/build/tools/build.sh velmora" /dev/null < /dev/null |
+  sed -e 's/\r$//' -e 's/.*\r//' -e 's/ *$//' > "$work/out" ||
+  fail "the build failed"
+[ "$(wc -l < "$work/out")" -eq 2 ] && grep -q "^Building velmora for the first time.*build/build.log" "$work/out" &&
+  [ "$(tail -n 1 "$work/out")" = "Building velmora: 100%" ] && grep -q "Linking" "$work/build/build/build.log" ||
+  fail "a first build on a terminal does not say what it does and how far it is in two lines"
+if BROKEN=yes PATH="$work/bin:$PATH" sh "$work/build/tools/build.sh" velmora > "$work/out" 2>&1; then
+  fail "the build succeeded although the compiler failed"
+fi
+grep -q "^broken.cpp:1:1: error: this does not build" "$work/out" && grep -q "$work/build/build/build.log" "$work/out" &&
+  ! grep -q "Building CXX" "$work/out" || fail "a failed build does not show the compiler's message and where the log is"
 echo "set-up messages: ok"
