@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTranslator>
 #include <QWidget>
+#include <cstdlib>
+#include <vector>
 
 #include "runtime/keyboard_watch.hpp"
 #include "runtime/printer/font_faces.hpp"
@@ -43,11 +45,47 @@ void install_japanese_qt_texts(QTranslator& translator) {
     QApplication::installTranslator(&translator);
 }
 
+// The arguments Qt is given: the program's own and, where the user has
+// chosen no window system (QT_QPA_PLATFORM unset or empty) and an X display
+// is there, "-platform xcb". On a Wayland desktop with XWayland beside it
+// (GNOME's default session) Qt would otherwise try Wayland first: where its
+// Wayland platform is not installed it says so on stderr at every start
+// before it falls back to X; where it is, the program would run without the
+// X server's keyboard state, which Enter, Up and Down are read from. An
+// argument rather than the variable, so that what the program starts (the
+// desktop's opener for the help) gets the environment as it was.
+char platform_option[] = "-platform";
+char x_platform[] = "xcb";
+
+class QtArguments {
+ public:
+  QtArguments(int argc, char** argv) : values_(argv, argv + argc) {
+    if (!is_set("QT_QPA_PLATFORM") && is_set("DISPLAY")) {
+      values_.push_back(platform_option);
+      values_.push_back(x_platform);
+    }
+    count_ = static_cast<int>(values_.size());
+    values_.push_back(nullptr);
+  }
+  // Qt keeps both for as long as the application lives.
+  int& count() { return count_; }
+  char** values() { return values_.data(); }
+
+ private:
+  static bool is_set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  }
+  std::vector<char*> values_;
+  int count_ = 0;
+};
+
 }  // namespace
 
 struct Application::Impl {
-  explicit Impl(int& argc, char** argv) : app(argc, argv) {}
+  Impl(int argc, char** argv) : qt_arguments(argc, argv), app(qt_arguments.count(), qt_arguments.values()) {}
   ~Impl();
+  QtArguments qt_arguments;  // before the application, which keeps them
   QApplication app;
   QTranslator qt_texts;     // after the application: removed before it ends
   QObject runtime_objects;  // the keyboard watch, the openers' watches

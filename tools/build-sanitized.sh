@@ -1,7 +1,8 @@
 #!/bin/sh
 # Configures and builds the sanitized tree into build-asan/: everything but
-# the benchmarks, with AddressSanitizer and UndefinedBehaviorSanitizer.
+# the benchmarks, with AddressSanitizer and UndefinedBehaviorSanitizer. The
+# output goes to build-asan/build.log, as tools/build.sh does with build/.
 set -e
 cd "$(dirname "$0")/.."
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWITH_SANITIZERS=ON >/dev/null
-cmake --build build-asan -j"$(nproc)"
+. tools/progress.sh
+build_tree build-asan "Building the sanitized tree" -DWITH_SANITIZERS=ON

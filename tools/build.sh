@@ -1,9 +1,10 @@
 #!/bin/sh
 # tools/build.sh [TARGET...]: configures and builds into build/ the named
-# targets (a program, say, with only what it links), or everything.
+# targets (a program, say, with only what it links), or everything, showing
+# how far it is; CMake's and the compiler's output go to build/build.log,
+# whose end is shown when the build fails.
 set -e
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# Each name becomes "--target NAME".
-for target in "$@"; do set -- "$@" --target "$target"; shift; done
-cmake --build build -j"$(nproc)" "$@"
+. tools/progress.sh
+title="Building ${*:-the programs and the tests}"
+build_tree build "$title" "" "$@"

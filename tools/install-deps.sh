@@ -5,7 +5,8 @@
 # it needs no root; otherwise it installs as root, through sudo for an
 # ordinary user, and without sudo it names the missing packages and the
 # command to run as root. apt-get's and dpkg's own output goes to
-# build/install.log, whose end is shown when the install fails.
+# build/install.log, whose end is shown when the install fails; meanwhile
+# the install shows how far it is (the packages downloaded, unpacked, set up).
 set -e
 cd "$(dirname "$0")/.."
 # The compiler and build tools, Qt 6 with the X libraries the runtime links
@@ -43,24 +44,36 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null 2>&1; then
   sudo="sudo"
   echo "Installing the missing packages needs root: asking sudo."
-  # Whether sudo lets this user run the install (it asks for the password
-  # when it needs one); its own refusal is followed by the advice.
-  sudo -l $install install >/dev/null || cannot_install "sudo refused"
+  # Whether sudo lets this user run the install: first without asking (no
+  # password needed, or given a moment ago). Where it needs the password and
+  # has no terminal to ask on (a launcher, an editor), that is what to say;
+  # otherwise it asks, and its own refusal is followed by the advice.
+  if ! asked=$(LC_ALL=C sudo -n -l $install install 2>&1 >/dev/null); then
+    case "$asked" in
+      *"password is required"*)
+        if [ -z "${SUDO_ASKPASS:-}" ] && ! (: < /dev/tty) 2>/dev/null; then
+          cannot_install "sudo needs a terminal to ask for your password (run this command in a terminal)"
+        fi
+        sudo -l $install install >/dev/null || cannot_install "sudo refused"
+        ;;
+      *) cannot_install "sudo refused" ;;
+    esac
+  fi
 else
   cannot_install "sudo is not installed"
 fi
 # The log belongs to whoever builds here (under sudo, the user who called
 # it), like the rest of build/.
 . tools/builder.sh
+. tools/progress.sh
 log=build/install.log
 as_builder mkdir -p build
 as_builder sh -c ': > "$1"' sh "$log"
-echo "Installing:$missing"
-echo "(apt-get's and dpkg's output: $log)"
-if ! { $sudo $install update -q && $sudo $install install -y -q --no-install-recommends $missing; } >> "$log" 2>&1; then
-  echo "The install failed. The end of $log:" >&2
-  tail -n 15 "$log" >&2
-  echo "The whole log: $(pwd)/$log" >&2
+echo "Installing:$missing (apt-get's and dpkg's output: $log)"
+update_and_install() {
+  $sudo $install update -q && $sudo $install install -y -q --no-install-recommends $missing
+}
+if ! with_progress install Installing "$log" update_and_install; then
+  show_log_end "The install" "$log"
   exit 1
 fi
-echo "Installed."
