@@ -120,48 +120,33 @@ class UnderIBus : public WithInputMethod {
   InputMethodKind kind() const override { return InputMethodKind::ibus; }
 };
 
-// In quorvel, field by field: what mozc takes back (BackSpace to empty,
-// Escape) stays out of the field whether the focus leaves by Enter, Tab or a
-// click, and the Enter that confirms a composition moves nothing.
+// In quorvel: what mozc takes back (BackSpace to empty, Escape) stays out
+// of the field whether the focus leaves by Enter, Tab or a click, and the
+// Enter that confirms a composition moves nothing.
 TEST_F(UnderIBus, TextTakenBackFromACompositionStaysOut) {
   auto quorvel = start_composing("quorvel");
   ASSERT_TRUE(quorvel->started());
+  ASSERT_EQ(take_back_in_four_fields(server(), *quorvel, *input_method_), "");
   Keyboard k = keys();
-  const std::optional<Box> q = quorvel->wait_focus_shown();
-  ASSERT_TRUE(q);
-  ASSERT_TRUE(input_method_->wait_composing());
-  // Q holds 3.45: a 5 composed at its end, taken back by BackSpace; Enter.
-  k.tap(XK_End);
-  k.type("5");
-  k.tap(XK_BackSpace);
-  k.tap(XK_Return);
-  const std::optional<Box> i = quorvel->wait_focus_moved(*q);
-  ASSERT_TRUE(i) << "Enter did not move on from Q";
-  ASSERT_TRUE(input_method_->wait_composing());
-  // I: 0.25 composed over its 200, cancelled by Escape; Tab.
-  k.retype("0.25");
-  k.tap(XK_Escape);
-  k.tap(XK_Tab);
-  ASSERT_TRUE(quorvel->wait_focus_moved(*i)) << "Tab did not move on from I";
-  // B: 7, confirmed by one Enter, on to h1 by the next.
-  ASSERT_EQ(type_and_move_on(*quorvel, *input_method_, k, "7", true), "");
-  // h1: 4 confirmed, a 5 composed after it and taken back; a click into Q.
-  ASSERT_TRUE(input_method_->wait_composing());
-  k.retype("4");
-  k.tap(XK_Return);
-  k.type("5");
-  k.tap(XK_BackSpace);
-  const auto [x, y] = server().origin_of(quorvel->main_window());
-  k.click(x + (q->left + q->right) / 2, y + (q->top + q->bottom) / 2);
-  ASSERT_TRUE(quorvel->wait_focus_at(*q)) << "the click did not bring the focus to Q";
   k.chord(XK_Alt_L, XK_e);
   ASSERT_EQ(quorvel->wait_end(), 0);
-  const std::vector<std::string> saved = quorvel->saved_numbers();
-  ASSERT_EQ(saved.size(), 15u);
-  EXPECT_EQ(saved[0], "3.45") << "Q";
-  EXPECT_EQ(saved[1], "0") << "I";
-  EXPECT_EQ(saved[2], "7") << "B";
-  EXPECT_EQ(saved[3], "4") << "h1";
+  std::vector<std::string> saved = quorvel->saved_numbers();
+  saved.resize(kTakenBackSaves.size());
+  EXPECT_EQ(saved, kTakenBackSaves) << "Q, I, B, h1";
+}
+
+// The print dialog's file name takes a name typed at a person's pace as it
+// is typed, the input method on: the sheet lands in a PDF of that name. Its
+// first letter opens the field's completion list on the program's log.
+TEST_F(WithInputMethod, ThePrintDialogsFileNameTakesTheNameAsTyped) {
+  auto quorvel = start_composing("quorvel");
+  ASSERT_TRUE(quorvel->started());
+  ASSERT_TRUE(input_method_->wait_composing());
+  ASSERT_EQ(print_to_typed_name(server(), *quorvel, "program2.pdf", {milliseconds(40), milliseconds(120)}), "");
+  Keyboard k = keys();
+  k.chord(XK_Alt_L, XK_e);
+  ASSERT_EQ(quorvel->wait_end(), 0);
+  EXPECT_TRUE(quorvel->folder().exists("program2.pdf"));
 }
 
 }  // namespace
