@@ -3,9 +3,12 @@
 # BEFORE_REF (a git commit, HEAD~1 by default) and in this tree, then measures
 # both side by side on real X servers (Xvfb and openbox): idle CPU of every
 # program, the wait of a menu command after 計算 in quorvel, the Enter taps
-# velmora sees by their length, and how long quorvel lives on after 終了 at
-# the end of a whole case worked under fcitx5 with mozc. MEASUREMENT names
-# some of them (idle, latency, taps, quit); all by default. Needs what ./run-tests installs.
+# velmora sees by their length, how long quorvel lives on after 終了 at the
+# end of a whole case worked under fcitx5 with mozc, what quorvel saves after
+# compositions taken back under fcitx5 and IBus, and the names under which
+# its print dialog writes a PDF named by typing. MEASUREMENT names some of
+# them (idle, latency, taps, quit, takeback, filename); all by default.
+# Needs what ./run-tests installs.
 set -e
 cd "$(dirname "$0")/.."
 ref="${1:-HEAD~1}"
