@@ -222,18 +222,20 @@ void quit_after_a_whole_case(const std::vector<Build>& builds) {
 
 const char* name_of(InputMethodKind kind) { return kind == InputMethodKind::ibus ? "IBus" : "fcitx5"; }
 
-// The saved Q, I, B and h1 of one session of take_back_in_four_fields; empty
-// when the session went wrong.
+// The saved Q, I, B and h1 of one session of take_back_in_four_fields, or
+// (as the only text) what went wrong in it.
 std::vector<std::string> saved_after_taking_back(const Build& b, InputMethodKind kind) {
   XServer server;
   Unprivileged as;
   InputMethod im(server, as, kind);
-  if (!im.problem().empty()) return {};
+  if (!im.problem().empty()) return {"(no input method)"};
   ProgramUnderX quorvel(server, "quorvel", im.environment(), b.dir, &as);
-  if (!quorvel.started() || !take_back_in_four_fields(server, quorvel, im).empty()) return {};
+  if (!quorvel.started()) return {"(no start)"};
+  if (std::string problem = take_back_in_four_fields(server, quorvel, im); !problem.empty())
+    return {"(" + problem + ")"};
   Keyboard k(server.display());
   k.chord(XK_Alt_L, XK_e);
-  if (quorvel.wait_end() != 0) return {};
+  if (quorvel.wait_end() != 0) return {"(no end)"};
   std::vector<std::string> saved = quorvel.saved_numbers();
   saved.resize(kTakenBackSaves.size());
   return saved;
@@ -253,10 +255,10 @@ void taken_back(const std::vector<Build>& builds) {
       std::string wrong;
       for (int session = 0; session < 6; ++session) {
         const std::vector<std::string> saved = saved_after_taking_back(b, kind);
-        if (saved.empty()) wrong += " (a session went wrong)";
-        for (size_t f = 0; f < saved.size(); ++f) {
+        if (saved.size() == 1) wrong += " " + saved[0];
+        for (size_t f = 0; f < saved.size() && saved.size() == kTakenBackSaves.size(); ++f) {
           if (saved[f] == kTakenBackSaves[f]) ++right[f];
-          else wrong += " " + std::string(fields[f]).substr(0, 2) + "=" + saved[f];
+          else wrong += " " + std::string(fields[f]).substr(0, std::string(fields[f]).find(' ')) + "=" + saved[f];
         }
       }
       std::printf("%-7s %-7s", name_of(kind), b.label.c_str());
