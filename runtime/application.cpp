@@ -13,6 +13,7 @@
 #include "runtime/printer/font_faces.hpp"
 #include "runtime/runtime_objects.hpp"
 #include "runtime/services.hpp"
+#include "runtime/withdrawn_composition.hpp"
 
 namespace rt {
 
@@ -122,6 +123,7 @@ Application::Application(int& argc, char** argv, const std::string& program_name
   base.setPointSize(9);
   QApplication::setFont(base);
   install_keyboard_watch(impl_->app);
+  install_withdrawn_composition_guard(impl_->app);
 }
 
 Application::~Application() {

@@ -4,11 +4,13 @@
 # both side by side on real X servers (Xvfb and openbox): idle CPU of every
 # program, the wait of a menu command after 計算 in quorvel, the Enter taps
 # velmora sees by their length, how long quorvel lives on after 終了 at the
-# end of a whole case worked under fcitx5 with mozc, and the main window's
-# size in screen pixels at the desktop's scale (Xft.dpi 96 to 192; with
+# end of a whole case worked under fcitx5 with mozc, what quorvel saves after
+# compositions taken back under fcitx5 and IBus, the names under which its
+# print dialog writes a PDF named by typing, and the main window's size in
+# screen pixels at the desktop's scale (Xft.dpi 96 to 192; with
 # DESK_SHOTS=FOLDER, a PNG of each window there). MEASUREMENT names some of
-# them (idle, latency, taps, quit, scale); all by default. Needs what
-# ./run-tests installs.
+# them (idle, latency, taps, quit, takeback, filename, scale); all by
+# default. Needs what ./run-tests installs.
 set -e
 cd "$(dirname "$0")/.."
 ref="${1:-HEAD~1}"

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <optional>
 
+#include "runtime/printer/print_dialog_file_name.hpp"
 #include "runtime/printer/print_dialog_route.hpp"
 #include "runtime/printer/qt_draw_target.hpp"
 
@@ -146,6 +147,7 @@ DialogAnswer PrintJob::show_print_dialog() {
     }
   }
   QPrintDialog dialog(&impl_->qprinter, QApplication::activeWindow());
+  detail::type_file_names_directly(dialog);
   return dialog.exec() == QDialog::Accepted ? DialogAnswer::Ok : DialogAnswer::Cancelled;
 }
 

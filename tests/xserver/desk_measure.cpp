@@ -2,10 +2,11 @@
 // servers, what a person at the desk meets of two builds of the programs:
 // the CPU a program uses while it waits for input, how long a menu command
 // waits after 計算 has taken the focus off the fields, which key taps are
-// still seen, and how long the process lives on after 終了 at the end of a
-// whole case worked with the input method on, and the main window's size in
-// screen pixels at the desktop's scale. Run by tools/measure-desk.sh; not a
-// test.
+// still seen, how long the process lives on after 終了 at the end of a
+// whole case worked with the input method on, what stays of compositions
+// taken back, the names typed into the print dialog, and the main window's
+// size in screen pixels at the desktop's scale. Run by
+// tools/measure-desk.sh; not a test.
 #include <X11/keysym.h>
 #include <sys/stat.h>
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "desktop_scale.hpp"
@@ -270,6 +272,104 @@ void desktop_scale(const std::vector<Build>& builds) {
           save_png(shown[0], std::string(shots) + "/" + name + "-" + std::to_string(dpi) + "-" + b.label + ".png");
       }
       std::printf("  %s\n", shown_by.size() == 2 && shown_alike(shown_by[0], shown_by[1]) ? "alike" : "differ");
+      }
+    }
+  }
+}
+
+const char* name_of(InputMethodKind kind) { return kind == InputMethodKind::ibus ? "IBus" : "fcitx5"; }
+
+// The saved Q, I, B and h1 of one session of take_back_in_four_fields, or
+// (as the only text) what went wrong in it.
+std::vector<std::string> saved_after_taking_back(const Build& b, InputMethodKind kind) {
+  XServer server;
+  Unprivileged as;
+  InputMethod im(server, as, kind);
+  if (!im.problem().empty()) return {"(no input method)"};
+  ProgramUnderX quorvel(server, "quorvel", im.environment(), b.dir, &as);
+  if (!quorvel.started()) return {"(no start)"};
+  if (std::string problem = take_back_in_four_fields(server, quorvel, im); !problem.empty())
+    return {"(" + problem + ")"};
+  Keyboard k(server.display());
+  k.chord(XK_Alt_L, XK_e);
+  if (quorvel.wait_end() != 0) return {"(no end)"};
+  std::vector<std::string> saved = quorvel.saved_numbers();
+  saved.resize(kTakenBackSaves.size());
+  return saved;
+}
+
+void taken_back(const std::vector<Build>& builds) {
+  const char* const fields[] = {"Q (BackSpace, Enter)", "I (Escape, Tab)", "B (the Enter that confirms)",
+                                "h1 (BackSpace, click)"};
+  std::printf("\nquorvel, text taken back from compositions: sessions of 6 that saved what the field showed\n");
+  for (const InputMethodKind kind : {InputMethodKind::fcitx5, InputMethodKind::ibus}) {
+    if (!input_method_available(kind)) {
+      std::printf("%s with mozc is not installed\n", name_of(kind));
+      continue;
+    }
+    for (const Build& b : builds) {
+      int right[4] = {};
+      std::string wrong;
+      for (int session = 0; session < 6; ++session) {
+        const std::vector<std::string> saved = saved_after_taking_back(b, kind);
+        if (saved.size() == 1) wrong += " " + saved[0];
+        for (size_t f = 0; f < saved.size() && saved.size() == kTakenBackSaves.size(); ++f) {
+          if (saved[f] == kTakenBackSaves[f]) ++right[f];
+          else wrong += " " + std::string(fields[f]).substr(0, std::string(fields[f]).find(' ')) + "=" + saved[f];
+        }
+      }
+      std::printf("%-7s %-7s", name_of(kind), b.label.c_str());
+      for (int f = 0; f < 4; ++f) std::printf("  %s %d", fields[f], right[f]);
+      std::printf("%s%s\n", wrong.empty() ? "" : "; saved:", wrong.c_str());
+    }
+  }
+}
+
+// The name of the PDF a print dialog session wrote into the program's
+// folder (several, or what went wrong).
+std::string printed_under(const Build& b, const std::optional<InputMethodKind>& kind, const std::string& name) {
+  XServer server;
+  Unprivileged as;
+  std::unique_ptr<InputMethod> im;
+  if (kind) {
+    im = std::make_unique<InputMethod>(server, as, *kind);
+    if (!im->problem().empty()) return "(no input method)";
+  }
+  ProgramUnderX quorvel(server, "quorvel", im ? im->environment() : std::map<std::string, std::string>{}, b.dir,
+                        im ? &as : nullptr);
+  if (!quorvel.started() || (im && !im->wait_composing())) return "(no start)";
+  if (!print_to_typed_name(server, quorvel, name, {milliseconds(40), milliseconds(120)}).empty())
+    return "(a session went wrong)";
+  Keyboard k(server.display());
+  k.chord(XK_Alt_L, XK_e);
+  quorvel.wait_end();
+  std::string printed;
+  for (const auto& entry : std::filesystem::directory_iterator(quorvel.folder().path())) {
+    const std::string file = entry.path().filename().string();
+    if (file.find("pdf") != std::string::npos || file.find("ｐｄｆ") != std::string::npos)
+      printed += (printed.empty() ? "" : " ") + file;
+  }
+  return printed.empty() ? "(none)" : printed;
+}
+
+void print_dialog_file_name(const std::vector<Build>& builds) {
+  const std::string name = "program2.pdf";  // "p" opens the completion list on program.log
+  std::printf("\nquorvel's print dialog, %s typed at a person's pace into its file name field:\n"
+              "sessions of 10 that printed under the name typed (other names)\n", name.c_str());
+  const std::optional<InputMethodKind> setups[] = {std::nullopt, InputMethodKind::fcitx5, InputMethodKind::ibus};
+  for (const std::optional<InputMethodKind>& kind : setups) {
+    if (kind && !input_method_available(*kind)) continue;
+    for (const Build& b : builds) {
+      int right = 0;
+      std::map<std::string, int> others;
+      for (int session = 0; session < 10; ++session) {
+        const std::string printed = printed_under(b, kind, name);
+        if (printed == name) ++right;
+        else ++others[printed];
+      }
+      std::printf("%-7s %-7s %2d", kind ? name_of(*kind) : "none", b.label.c_str(), right);
+      for (const auto& [other, n] : others) std::printf("  %s x%d", other.c_str(), n);
+      std::printf("\n");
     }
   }
 }
@@ -279,10 +379,11 @@ void desktop_scale(const std::vector<Build>& builds) {
 int main(int argc, char** argv) {
   const std::vector<std::pair<std::string, void (*)(const std::vector<Build>&)>> measurements = {
       {"idle", idle_cpu}, {"latency", command_latency}, {"taps", shortest_tap}, {"quit", quit_after_a_whole_case},
-      {"scale", desktop_scale}};
+      {"takeback", taken_back}, {"filename", print_dialog_file_name}, {"scale", desktop_scale}};
   if (argc < 3 || !x_server_available()) {
     std::fprintf(stderr,
-                 "usage: desk_measure BEFORE_DIR AFTER_DIR [idle|latency|taps|quit|scale...] (needs Xvfb and openbox)\n");
+                 "usage: desk_measure BEFORE_DIR AFTER_DIR [idle|latency|taps|quit|takeback|filename|scale...]"
+                 " (needs Xvfb and openbox)\n");
     return 2;
   }
   const std::vector<Build> builds = {{"before", std::filesystem::absolute(argv[1]).string()},

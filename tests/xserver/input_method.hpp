@@ -1,5 +1,5 @@
-// A Japanese input method on the test's X server: fcitx5 with mozc, on a
-// session bus of its own, set to compose in hiragana from the start in
+// A Japanese input method on the test's X server, fcitx5 or IBus with mozc,
+// on a session bus of its own, set to compose in hiragana from the start in
 // every field that takes input-method text.
 #pragma once
 
@@ -14,9 +14,12 @@
 
 namespace xtest {
 
+// fcitx5 through its own Qt module; IBus (GNOME's) through Qt's own.
+enum class InputMethodKind { fcitx5, ibus };
+
 class InputMethod {
  public:
-  InputMethod(const XServer& server, const Unprivileged& as);
+  InputMethod(const XServer& server, const Unprivileged& as, InputMethodKind kind = InputMethodKind::fcitx5);
   ~InputMethod();
   InputMethod(const InputMethod&) = delete;
   InputMethod& operator=(const InputMethod&) = delete;
@@ -33,19 +36,24 @@ class InputMethod {
   bool wait_composing() const;
 
  private:
-  // The bus's answer to a method call, as dbus-send prints it.
-  std::string ask(const std::vector<std::string>& call) const;
+  void start_fcitx5();
+  void start_ibus();
+  // The bus's answer to a method call, as dbus-send prints it (on the
+  // session bus, or on the bus at `address`).
+  std::string ask(const std::vector<std::string>& call, const std::string& address = "") const;
 
   testing_support::TempDir home_;
   const Unprivileged& as_;
+  InputMethodKind kind_;
   std::map<std::string, std::string> env_;
   std::string bus_;
+  std::string ibus_address_;  // IBus's own bus
   ChildProcess bus_daemon_;
-  ChildProcess fcitx_;
+  ChildProcess daemon_;  // fcitx5 or ibus-daemon
   std::string problem_;
 };
 
-// Whether fcitx5, its mozc engine and its Qt 6 module are installed.
-bool input_method_available();
+// Whether the input method, its mozc engine and its Qt 6 module are installed.
+bool input_method_available(InputMethodKind kind = InputMethodKind::fcitx5);
 
 }  // namespace xtest

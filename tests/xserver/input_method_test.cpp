@@ -2,7 +2,8 @@
 // numeric fields of the single-section and culvert tools take no
 // composition (velmora's side slope is left as the desktop sets it), the
 // compound tools' fields and every title take one, and the Enter that
-// confirms a composition moves nothing.
+// confirms a composition moves nothing. Under IBus with mozc, text taken
+// back from a composition stays taken back.
 #include <X11/keysym.h>
 
 #include "x_fixture.hpp"  // before any X header: gtest has its own None
@@ -17,11 +18,14 @@ const std::string kKukanCp932 = "\x82\xad\x82\xa9\x82\xf1";
 
 class WithInputMethod : public OnXServer {
  protected:
+  virtual InputMethodKind kind() const { return InputMethodKind::fcitx5; }
+
   void SetUp() override {
     OnXServer::SetUp();
     if (IsSkipped()) return;
-    if (!input_method_available()) GTEST_SKIP() << "fcitx5 with mozc is not installed";
-    input_method_ = std::make_unique<InputMethod>(server(), as_);
+    if (!input_method_available(kind()))
+      GTEST_SKIP() << (kind() == InputMethodKind::ibus ? "IBus" : "fcitx5") << " with mozc is not installed";
+    input_method_ = std::make_unique<InputMethod>(server(), as_, kind());
     ASSERT_EQ(input_method_->problem(), "");
   }
 
@@ -109,6 +113,40 @@ TEST_F(WithInputMethod, QuitAfterAWholeCaseSavesAndEndsWithoutAWarning) {
   const std::vector<std::string> saved = quorvel->saved_numbers();
   ASSERT_EQ(saved.size(), 15u);
   EXPECT_EQ(saved[1], "132") << "I, typed before the boxes";
+}
+
+class UnderIBus : public WithInputMethod {
+ protected:
+  InputMethodKind kind() const override { return InputMethodKind::ibus; }
+};
+
+// In quorvel: what mozc takes back (BackSpace to empty, Escape) stays out
+// of the field whether the focus leaves by Enter, Tab or a click, and the
+// Enter that confirms a composition moves nothing.
+TEST_F(UnderIBus, TextTakenBackFromACompositionStaysOut) {
+  auto quorvel = start_composing("quorvel");
+  ASSERT_TRUE(quorvel->started());
+  ASSERT_EQ(take_back_in_four_fields(server(), *quorvel, *input_method_), "");
+  Keyboard k = keys();
+  k.chord(XK_Alt_L, XK_e);
+  ASSERT_EQ(quorvel->wait_end(), 0);
+  std::vector<std::string> saved = quorvel->saved_numbers();
+  saved.resize(kTakenBackSaves.size());
+  EXPECT_EQ(saved, kTakenBackSaves) << "Q, I, B, h1";
+}
+
+// The print dialog's file name takes a name typed at a person's pace as it
+// is typed, the input method on: the sheet lands in a PDF of that name. Its
+// first letter opens the field's completion list on the program's log.
+TEST_F(WithInputMethod, ThePrintDialogsFileNameTakesTheNameAsTyped) {
+  auto quorvel = start_composing("quorvel");
+  ASSERT_TRUE(quorvel->started());
+  ASSERT_TRUE(input_method_->wait_composing());
+  ASSERT_EQ(print_to_typed_name(server(), *quorvel, "program2.pdf", {milliseconds(40), milliseconds(120)}), "");
+  Keyboard k = keys();
+  k.chord(XK_Alt_L, XK_e);
+  ASSERT_EQ(quorvel->wait_end(), 0);
+  EXPECT_TRUE(quorvel->folder().exists("program2.pdf"));
 }
 
 }  // namespace

@@ -33,6 +33,18 @@ std::string close_box_with_enter(const XServer& server, ProgramUnderX& p, Keyboa
   return "";
 }
 
+// Waits until the window shows the focus somewhere other than `from` (none:
+// anywhere).
+std::optional<Box> wait_focus_in(const XServer& server, Window w, const std::optional<Box>& from,
+                                 std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (const std::optional<Box> now = server.focus_shown_in(w); now && now != from) return now;
+    std::this_thread::sleep_for(10ms);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string type_and_move_on(const ProgramUnderX& p, const InputMethod& im, Keyboard& k, const std::string& text,
@@ -80,6 +92,62 @@ std::string work_a_whole_case(const XServer& server, ProgramUnderX& quorvel, con
   if (std::string problem = close_box_with_enter(server, quorvel, k, "the message box"); !problem.empty())
     return problem;
   return quorvel.folder().exists("print.pdf") ? "" : "the sheet was not printed";
+}
+
+std::string take_back_in_four_fields(const XServer& server, const ProgramUnderX& quorvel, const InputMethod& im) {
+  Keyboard k(server.display());
+  const std::optional<Box> q = quorvel.wait_focus_shown();
+  if (!q || !im.wait_composing()) return "the input method is not on in Q";
+  k.tap(XK_End);
+  k.type("5");
+  k.tap(XK_BackSpace);
+  k.tap(XK_Return);
+  const std::optional<Box> i = quorvel.wait_focus_moved(*q);
+  if (!i) return "Enter did not move on from Q";
+  if (!im.wait_composing()) return "the input method is not on in I";
+  k.retype("0.25");
+  k.tap(XK_Escape);
+  k.tap(XK_Tab);
+  if (!quorvel.wait_focus_moved(*i)) return "Tab did not move on from I";
+  if (std::string problem = type_and_move_on(quorvel, im, k, "7", true); !problem.empty()) return problem;
+  if (!im.wait_composing()) return "the input method is not on in h1";
+  k.retype("4");
+  k.tap(XK_Return);
+  k.type("5");
+  k.tap(XK_BackSpace);
+  const auto [x, y] = server.origin_of(quorvel.main_window());
+  k.click(x + (q->left + q->right) / 2, y + (q->top + q->bottom) / 2);
+  return quorvel.wait_focus_at(*q) ? "" : "the click did not bring the focus to Q";
+}
+
+std::string print_to_typed_name(const XServer& server, ProgramUnderX& quorvel, const std::string& name,
+                                Timing timing) {
+  Keyboard k(server.display(), timing);
+  k.chord(XK_Alt_L, XK_c);
+  k.chord(XK_Alt_L, XK_p);
+  const pid_t pid = quorvel.process().pid();
+  const Window dialog = server.wait_active_other(pid, quorvel.facts().caption);
+  if (dialog == None) return "the print dialog did not come up";
+  // The dialog shows the focus first in its printer list; Alt+F takes it
+  // to the file name, pressed again while the dialog is still being set up.
+  const std::optional<Box> first = wait_focus_in(server, dialog, std::nullopt, kLongestWait);
+  if (!first) return "the print dialog shows no focus";
+  bool in_file_name = false;
+  for (int press = 0; press < 5 && !in_file_name; ++press) {
+    k.chord(XK_Alt_L, XK_f);
+    in_file_name = wait_focus_in(server, dialog, first, kLongestWait / 5).has_value();
+  }
+  if (!in_file_name) return "Alt+F did not take the focus to the file name";
+  k.tap(XK_End);
+  for (size_t c = 0; c < std::string("print.pdf").size(); ++c) k.tap(XK_BackSpace);
+  k.type(name);
+  bool gone = false;
+  for (int press = 0; press < 5 && !gone; ++press) {
+    k.tap(XK_Return);
+    gone = server.wait_gone(pid, dialog, kLongestWait / 5);
+  }
+  if (!gone) return "Enter did not close the print dialog";
+  return quorvel.wait_focus_shown() ? "" : "the focus did not come back after the print dialog";
 }
 
 }  // namespace xtest

@@ -1,11 +1,13 @@
 // A whole case worked through in quorvel at a person's pace, with the
 // Japanese input method on: numbers typed, each composed and confirmed; a
 // title converted; 計算; the sheet printed to a PDF file through the print
-// dialog; the about box; a message box. Shared by the X server suite and
-// tools/measure-desk.sh.
+// dialog; the about box; a message box. And shorter sessions: compositions
+// taken back, a file name typed into the print dialog. Shared by the X
+// server suite and tools/measure-desk.sh.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "input_method.hpp"
 #include "program_under_x.hpp"
@@ -28,5 +30,24 @@ std::string type_and_move_on(const ProgramUnderX& p, const InputMethod& im, Keyb
 // each key it waits for what a person waits for: the focus in the field, the
 // input method on, a box gone. Returns what went wrong, or an empty text.
 std::string work_a_whole_case(const XServer& server, ProgramUnderX& quorvel, const InputMethod& im);
+
+// In quorvel (started with the input method `im`, the focus in Q), field by
+// field: Q, a 5 composed at the end of its 3.45 and taken back by
+// BackSpace, then Enter; I, 0.25 composed over its 200 and cancelled by
+// Escape, then Tab; B, 7 confirmed by one Enter, and on by the next; h1, 4
+// confirmed, a 5 composed after it and taken back, then a click into Q.
+// Where what the input method takes back stays out, 終了 then saves Q 3.45,
+// I 0, B 7 and h1 4 (kTakenBackSaves). Returns what went wrong on the way,
+// or an empty text.
+std::string take_back_in_four_fields(const XServer& server, const ProgramUnderX& quorvel, const InputMethod& im);
+inline const std::vector<std::string> kTakenBackSaves = {"3.45", "0", "7", "4"};
+
+// In quorvel, after 計算: 印刷, the print dialog's file name field (Alt+F),
+// the name it proposes in the program's folder (print.pdf) replaced by
+// `name` typed with `timing`, and Enter, again while the dialog is still
+// there; then waits for the focus back in the main window. Returns what
+// went wrong, or an empty text.
+std::string print_to_typed_name(const XServer& server, ProgramUnderX& quorvel, const std::string& name,
+                                Timing timing);
 
 }  // namespace xtest
