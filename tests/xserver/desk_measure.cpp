@@ -272,7 +272,6 @@ void desktop_scale(const std::vector<Build>& builds) {
           save_png(shown[0], std::string(shots) + "/" + name + "-" + std::to_string(dpi) + "-" + b.label + ".png");
       }
       std::printf("  %s\n", shown_by.size() == 2 && shown_alike(shown_by[0], shown_by[1]) ? "alike" : "differ");
-      }
     }
   }
 }
