@@ -84,11 +84,19 @@ XServer::XServer() {
   }
   std::map<std::string, std::string> wm_env = env;
   wm_env["DISPLAY"] = display_name_;
-  window_manager_ = ChildProcess({"openbox", "--sm-disable"}, wm_env, "");
-  const Window root = DefaultRootWindow(display_);
+  // Ready is when openbox runs the start-up command: after it has taken in
+  // the windows already there, just before its main loop. Its
+  // _NET_SUPPORTING_WM_CHECK comes much earlier, and a window mapped in
+  // between (a program started at once) stays unmapped: openbox reads the
+  // map request into a queue of its own during its start, and its main loop
+  // looks there only when the next event arrives, which for a program
+  // waiting for its window may be never.
+  const std::string ready_file = "window-manager-ready";
+  window_manager_ = ChildProcess({"openbox", "--sm-disable", "--startup", "touch " + ready_file}, wm_env,
+                                 home_.path().string());
   const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-  while (long_property(display_, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty()) {
-    if (std::chrono::steady_clock::now() > deadline) {
+  while (!home_.exists(ready_file)) {
+    if (!window_manager_.running() || std::chrono::steady_clock::now() > deadline) {
       problem_ = "the window manager did not start";
       return;
     }
