@@ -182,6 +182,39 @@ Window XServer::wait_active_other(pid_t pid, const std::string& title, std::chro
   });
 }
 
+namespace {
+
+// The style's highlight blue, as a 0xRRGGBB pixel of the 24-bit screen.
+bool highlight_blue(unsigned long pixel) {
+  const int red = (pixel >> 16) & 0xff, green = (pixel >> 8) & 0xff, blue = pixel & 0xff;
+  return blue >= red + 60 && blue >= green + 20;
+}
+
+// Whether the blue pixels inside `box` (their bounding box) draw one
+// outline: each edge at least half blue, the middle not, and none further
+// in from the nearest edge than a line one or two pixels wide with rounded
+// corners reaches.
+bool one_outline(XImage* image, const Box& box) {
+  constexpr int kDeepest = 3;
+  if (highlight_blue(XGetPixel(image, (box.left + box.right) / 2, (box.top + box.bottom) / 2))) return false;
+  int top = 0, bottom = 0, left = 0, right = 0;
+  for (int y = box.top; y <= box.bottom; ++y) {
+    for (int x = box.left; x <= box.right; ++x) {
+      if (!highlight_blue(XGetPixel(image, x, y))) continue;
+      const int in_x = std::min(x - box.left, box.right - x), in_y = std::min(y - box.top, box.bottom - y);
+      if (std::min(in_x, in_y) > kDeepest) return false;
+      top += y == box.top;
+      bottom += y == box.bottom;
+      left += x == box.left;
+      right += x == box.right;
+    }
+  }
+  const int width = box.right - box.left + 1, height = box.bottom - box.top + 1;
+  return 2 * top >= width && 2 * bottom >= width && 2 * left >= height && 2 * right >= height;
+}
+
+}  // namespace
+
 std::optional<Box> XServer::focus_shown_in(Window w) const {
   XWindowAttributes a;
   if (!XGetWindowAttributes(display_, w, &a)) return std::nullopt;
@@ -190,9 +223,7 @@ std::optional<Box> XServer::focus_shown_in(Window w) const {
   std::optional<Box> box;
   for (int y = 0; y < a.height; ++y) {
     for (int x = 0; x < a.width; ++x) {
-      const unsigned long pixel = XGetPixel(image, x, y);  // 0xRRGGBB on the 24-bit screen
-      const int red = (pixel >> 16) & 0xff, green = (pixel >> 8) & 0xff, blue = pixel & 0xff;
-      if (blue < red + 60 || blue < green + 20) continue;
+      if (!highlight_blue(XGetPixel(image, x, y))) continue;
       if (!box) box = Box{x, y, x, y};
       box->left = std::min(box->left, x);
       box->top = std::min(box->top, y);
@@ -200,6 +231,7 @@ std::optional<Box> XServer::focus_shown_in(Window w) const {
       box->bottom = std::max(box->bottom, y);
     }
   }
+  if (box && !one_outline(image, *box)) box.reset();
   XDestroyImage(image);
   return box;
 }

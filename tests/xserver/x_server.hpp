@@ -55,7 +55,10 @@ class XServer {
   // outline the style draws around the focused field, in its highlight
   // blue, which none of the forms' own colours comes near. Empty while the
   // window shows no focus (it is not active, or has not been repainted
-  // since it became active again).
+  // since it became active again) or shows blue that is not one outline:
+  // the screen keeps a dialog's pixels where it was, its title bar and its
+  // button's frame, until the program has repainted what the dialog
+  // covered.
   std::optional<Box> focus_shown_in(Window w) const;
 
  private:
