@@ -182,6 +182,56 @@ Window XServer::wait_active_other(pid_t pid, const std::string& title, std::chro
   });
 }
 
+Window XServer::wait_menu_open(pid_t pid, std::chrono::milliseconds timeout) const {
+  const Atom dropdown = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False);
+  const Atom popup = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False);
+  // A menu is a window of its own that no window manager handles, straight
+  // on the root, shown, of the program's, of a menu's type.
+  const auto open_menu = [&](Window w) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display_, w, &a) || a.map_state != IsViewable || !a.override_redirect) return false;
+    const auto owner = long_property(display_, w, "_NET_WM_PID", XA_CARDINAL);
+    if (owner.empty() || static_cast<pid_t>(owner[0]) != pid) return false;
+    const auto types = long_property(display_, w, "_NET_WM_WINDOW_TYPE", XA_ATOM);
+    return std::any_of(types.begin(), types.end(), [&](unsigned long t) { return t == dropdown || t == popup; });
+  };
+  return poll_window(timeout, [&]() -> Window {
+    Window root = None, parent = None, *children = nullptr;
+    unsigned int count = 0;
+    Window found = None;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
+      for (unsigned int i = 0; i < count && found == None; ++i) {
+        if (open_menu(children[i])) found = children[i];
+      }
+    }
+    if (children) XFree(children);
+    return found;
+  });
+}
+
+std::vector<unsigned long> XServer::menu_bar_of(Window w) const {
+  constexpr int kMenuBarRows = 20;  // of a menu bar 22 pixels high at 96 dpi, more at a larger scale
+  std::vector<unsigned long> pixels;
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(display_, w, &a)) return pixels;
+  const int rows = std::min(kMenuBarRows, a.height);
+  XImage* image = XGetImage(display_, w, 0, 0, a.width, rows, AllPlanes, ZPixmap);
+  if (!image) return pixels;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < a.width; ++x) pixels.push_back(XGetPixel(image, x, y));
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
+bool XServer::wait_menu_bar_changed(Window w, const std::vector<unsigned long>& before,
+                                    std::chrono::milliseconds timeout) const {
+  return poll_window(timeout, [&]() -> Window {
+           const std::vector<unsigned long> now = menu_bar_of(w);
+           return !now.empty() && now != before ? w : None;
+         }) != None;
+}
+
 namespace {
 
 // The style's highlight blue, as a 0xRRGGBB pixel of the 24-bit screen.
@@ -190,19 +240,25 @@ bool highlight_blue(unsigned long pixel) {
   return blue >= red + 60 && blue >= green + 20;
 }
 
-// Whether the blue pixels inside `box` (their bounding box) draw one
-// outline: each edge at least half blue, the middle not, and none further
-// in from the nearest edge than a line one or two pixels wide with rounded
-// corners reaches.
-bool one_outline(XImage* image, const Box& box) {
+// What the blue pixels of a window draw: one field's outline (the focus),
+// that outline with the selected text's blue inside it, or something else
+// (a dialog's pixels left on the screen where it was: its title bar, its
+// button's frame).
+enum class BlueShape { none, outline, outline_with_selection, other };
+
+// The shape of the blue pixels inside `box`, their bounding box: an outline
+// has each edge at least half blue and none of its pixels further in from
+// the nearest edge than a line one or two pixels wide with rounded corners
+// reaches; blue further in is a selection when it is inside such edges.
+BlueShape blue_shape(XImage* image, const Box& box) {
   constexpr int kDeepest = 3;
-  if (highlight_blue(XGetPixel(image, (box.left + box.right) / 2, (box.top + box.bottom) / 2))) return false;
   int top = 0, bottom = 0, left = 0, right = 0;
+  bool inside = false;
   for (int y = box.top; y <= box.bottom; ++y) {
     for (int x = box.left; x <= box.right; ++x) {
       if (!highlight_blue(XGetPixel(image, x, y))) continue;
       const int in_x = std::min(x - box.left, box.right - x), in_y = std::min(y - box.top, box.bottom - y);
-      if (std::min(in_x, in_y) > kDeepest) return false;
+      inside = inside || std::min(in_x, in_y) > kDeepest;
       top += y == box.top;
       bottom += y == box.bottom;
       left += x == box.left;
@@ -210,16 +266,18 @@ bool one_outline(XImage* image, const Box& box) {
     }
   }
   const int width = box.right - box.left + 1, height = box.bottom - box.top + 1;
-  return 2 * top >= width && 2 * bottom >= width && 2 * left >= height && 2 * right >= height;
+  const bool edges = width > 2 * kDeepest + 2 && height > 2 * kDeepest + 2 && 2 * top >= width &&
+                     2 * bottom >= width && 2 * left >= height && 2 * right >= height;
+  if (!edges) return BlueShape::other;
+  return inside ? BlueShape::outline_with_selection : BlueShape::outline;
 }
 
-}  // namespace
-
-std::optional<Box> XServer::focus_shown_in(Window w) const {
+// The bounding box of the window's blue pixels and what they draw.
+std::pair<std::optional<Box>, BlueShape> blue_in(Display* display, Window w) {
   XWindowAttributes a;
-  if (!XGetWindowAttributes(display_, w, &a)) return std::nullopt;
-  XImage* image = XGetImage(display_, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-  if (!image) return std::nullopt;
+  if (!XGetWindowAttributes(display, w, &a)) return {std::nullopt, BlueShape::none};
+  XImage* image = XGetImage(display, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+  if (!image) return {std::nullopt, BlueShape::none};
   std::optional<Box> box;
   for (int y = 0; y < a.height; ++y) {
     for (int x = 0; x < a.width; ++x) {
@@ -231,9 +289,21 @@ std::optional<Box> XServer::focus_shown_in(Window w) const {
       box->bottom = std::max(box->bottom, y);
     }
   }
-  if (box && !one_outline(image, *box)) box.reset();
+  const BlueShape shape = box ? blue_shape(image, *box) : BlueShape::none;
   XDestroyImage(image);
-  return box;
+  return {box, shape};
+}
+
+}  // namespace
+
+std::optional<Box> XServer::focus_shown_in(Window w) const {
+  const auto [box, shape] = blue_in(display_, w);
+  return shape == BlueShape::outline ? box : std::nullopt;
+}
+
+std::optional<Box> XServer::selection_shown_in(Window w) const {
+  const auto [box, shape] = blue_in(display_, w);
+  return shape == BlueShape::outline_with_selection ? box : std::nullopt;
 }
 
 bool XServer::wait_gone(pid_t pid, Window gone, std::chrono::milliseconds timeout) const {
