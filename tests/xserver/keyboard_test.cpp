@@ -124,7 +124,9 @@ TEST_F(OnXServer, QuickEntersInThePrintDialogAndTheAboutBoxLeaveNoKeyHeld) {
   auto soberin = start("soberin");
   ASSERT_TRUE(soberin->started());
   Keyboard k = keys();
+  const auto menu_bar = server().menu_bar_of(soberin->main_window());
   k.chord(XK_Alt_L, XK_c);  // 計算
+  ASSERT_TRUE(server().wait_menu_bar_changed(soberin->main_window(), menu_bar)) << "計算 did not make 印刷 black";
   k.chord(XK_Alt_L, XK_p);  // 印刷: the print dialog, printing to a PDF file
   Box focus{};
   ASSERT_NO_FATAL_FAILURE(close_with_quick_enter(server(), *soberin, &focus));
@@ -135,7 +137,8 @@ TEST_F(OnXServer, QuickEntersInThePrintDialogAndTheAboutBoxLeaveNoKeyHeld) {
   k.retype("7");
 
   k.chord(XK_Alt_L, XK_h);  // ﾍﾙﾌﾟ
-  k.tap(XK_a);              // ﾊﾞｰｼﾞｮﾝ情報
+  ASSERT_NE(server().wait_menu_open(soberin->process().pid()), None) << "the help menu opens";
+  k.tap(XK_a);  // ﾊﾞｰｼﾞｮﾝ情報
   ASSERT_NE(server().wait_active(soberin->process().pid(), "ﾊﾞｰｼﾞｮﾝ情報"), None) << "the about box opens";
   ASSERT_NO_FATAL_FAILURE(close_with_quick_enter(server(), *soberin, &focus));  // its OK
   ASSERT_NO_FATAL_FAILURE(move_down(k, *soberin, focus));
@@ -181,7 +184,8 @@ TEST_F(OnXServer, TheHelpSaysSoWhenTheDesktopFindsNoViewer) {
   velmora->folder().write("lom.hlp", "<html><body>help</body></html>");
   Keyboard k = keys();
   k.chord(XK_Alt_L, XK_h);  // ﾍﾙﾌﾟ
-  k.tap(XK_h);              // ﾄﾋﾟｯｸの検索
+  ASSERT_NE(server().wait_menu_open(velmora->process().pid()), None) << "the help menu opens";
+  k.tap(XK_h);  // ﾄﾋﾟｯｸの検索
   const Window box = server().wait_active_other(velmora->process().pid(), velmora->facts().caption);
   ASSERT_NE(box, None) << "no message box came up";
   EXPECT_EQ(server().title_of(box), "ﾄﾋﾟｯｸの検索");

@@ -68,18 +68,24 @@ ProgramUnderX::~ProgramUnderX() {
 
 namespace {
 
-// Polls the focus the window shows until `wanted` accepts it or the longest
-// wait is over.
-std::optional<Box> poll_focus(const XServer& server, Window main_window,
+// Polls what the window shows (`look`: the focus, a selection) until
+// `wanted` accepts it or the longest wait is over.
+std::optional<Box> poll_shown(const XServer& server, Window main_window,
+                              std::optional<Box> (XServer::*look)(Window) const,
                               const std::function<bool(const Box&)>& wanted) {
   const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
   do {
     if (server.active_window() == main_window) {
-      if (const std::optional<Box> box = server.focus_shown_in(main_window); box && wanted(*box)) return box;
+      if (const std::optional<Box> box = (server.*look)(main_window); box && wanted(*box)) return box;
     }
     std::this_thread::sleep_for(10ms);
   } while (std::chrono::steady_clock::now() < deadline);
   return std::nullopt;
+}
+
+std::optional<Box> poll_focus(const XServer& server, Window main_window,
+                              const std::function<bool(const Box&)>& wanted) {
+  return poll_shown(server, main_window, &XServer::focus_shown_in, wanted);
 }
 
 }  // namespace
@@ -94,6 +100,10 @@ std::optional<Box> ProgramUnderX::wait_focus_moved(const Box& from) const {
 
 std::optional<Box> ProgramUnderX::wait_focus_at(const Box& field) const {
   return poll_focus(server_, main_window_, [&field](const Box& now) { return now == field; });
+}
+
+bool ProgramUnderX::wait_text_selected() const {
+  return poll_shown(server_, main_window_, &XServer::selection_shown_in, [](const Box&) { return true; }).has_value();
 }
 
 std::vector<std::string> ProgramUnderX::saved_numbers() const {

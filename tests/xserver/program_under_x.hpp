@@ -54,6 +54,11 @@ class ProgramUnderX {
   std::optional<Box> wait_focus_shown() const;
   std::optional<Box> wait_focus_moved(const Box& from) const;
   std::optional<Box> wait_focus_at(const Box& field) const;
+  // After Ctrl+A: the field with the focus shows its text selected, as a
+  // person sees before typing over it. With an input method on, a key typed
+  // sooner can overtake the Ctrl+A: the method passes on the keys it does
+  // not take after those it composes, late on a busy machine.
+  bool wait_text_selected() const;
 
   // The numbers and the title of its saved-input file, as texts.
   std::vector<std::string> saved_numbers() const;

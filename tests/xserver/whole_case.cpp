@@ -45,6 +45,15 @@ std::optional<Box> wait_focus_in(const XServer& server, Window w, const std::opt
   return std::nullopt;
 }
 
+// Selects what the field holds and types `text` over it, after the wait of
+// a person who sees the text selected first.
+std::string retype(const ProgramUnderX& p, Keyboard& k, const std::string& text) {
+  k.chord(XK_Control_L, XK_a);
+  if (!p.wait_text_selected()) return "Ctrl+A did not select the text before " + text;
+  k.type(text);
+  return "";
+}
+
 }  // namespace
 
 std::string type_and_move_on(const ProgramUnderX& p, const InputMethod& im, Keyboard& k, const std::string& text,
@@ -52,7 +61,7 @@ std::string type_and_move_on(const ProgramUnderX& p, const InputMethod& im, Keyb
   const std::optional<Box> focus = p.wait_focus_shown();
   if (!focus) return "no field shows the focus before " + text;
   if (composes && !im.wait_composing()) return "the input method is not on before " + text;
-  k.retype(text);
+  if (std::string problem = retype(p, k, text); !problem.empty()) return problem;
   if (convert != NoSymbol) k.tap(convert);
   k.tap(XK_Return);
   if (composes) k.tap(XK_Return);
@@ -75,18 +84,21 @@ std::string work_a_whole_case(const XServer& server, ProgramUnderX& quorvel, con
   // The title: "kukann" converted by the space, confirmed, and on to Q.
   if (std::string problem = type_and_move_on(quorvel, im, k, "kukann", true, XK_space); !problem.empty()) return problem;
 
+  const auto menu_bar = server.menu_bar_of(quorvel.main_window());
   k.chord(XK_Alt_L, XK_c);  // 計算
+  if (!server.wait_menu_bar_changed(quorvel.main_window(), menu_bar)) return "計算 did not make 印刷 black";
   k.chord(XK_Alt_L, XK_p);  // 印刷: the print dialog's OK prints to a PDF file
   if (std::string problem = close_box_with_enter(server, quorvel, k, "the print dialog"); !problem.empty())
     return problem;
   k.chord(XK_Alt_L, XK_h);  // ﾍﾙﾌﾟ
-  k.tap(XK_a);              // ﾊﾞｰｼﾞｮﾝ情報
+  if (server.wait_menu_open(quorvel.process().pid()) == None) return "the help menu did not open";
+  k.tap(XK_a);  // ﾊﾞｰｼﾞｮﾝ情報
   if (std::string problem = close_box_with_enter(server, quorvel, k, "the about box"); !problem.empty())
     return problem;
   // The focus is back in Q: 0 there, confirmed, is refused by 計算 in a
   // message box.
   if (!im.wait_composing()) return "the input method is not on after the boxes";
-  k.retype("0");
+  if (std::string problem = retype(quorvel, k, "0"); !problem.empty()) return problem;
   k.tap(XK_Return);
   k.chord(XK_Alt_L, XK_c);
   if (std::string problem = close_box_with_enter(server, quorvel, k, "the message box"); !problem.empty())

@@ -84,11 +84,19 @@ XServer::XServer() {
   }
   std::map<std::string, std::string> wm_env = env;
   wm_env["DISPLAY"] = display_name_;
-  window_manager_ = ChildProcess({"openbox", "--sm-disable"}, wm_env, "");
-  const Window root = DefaultRootWindow(display_);
+  // Ready is when openbox runs the start-up command: after it has taken in
+  // the windows already there, just before its main loop. Its
+  // _NET_SUPPORTING_WM_CHECK comes much earlier, and a window mapped in
+  // between (a program started at once) stays unmapped: openbox reads the
+  // map request into a queue of its own during its start, and its main loop
+  // looks there only when the next event arrives, which for a program
+  // waiting for its window may be never.
+  const std::string ready_file = "window-manager-ready";
+  window_manager_ = ChildProcess({"openbox", "--sm-disable", "--startup", "touch " + ready_file}, wm_env,
+                                 home_.path().string());
   const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-  while (long_property(display_, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty()) {
-    if (std::chrono::steady_clock::now() > deadline) {
+  while (!home_.exists(ready_file)) {
+    if (!window_manager_.running() || std::chrono::steady_clock::now() > deadline) {
       problem_ = "the window manager did not start";
       return;
     }
@@ -174,17 +182,106 @@ Window XServer::wait_active_other(pid_t pid, const std::string& title, std::chro
   });
 }
 
-std::optional<Box> XServer::focus_shown_in(Window w) const {
+Window XServer::wait_menu_open(pid_t pid, std::chrono::milliseconds timeout) const {
+  const Atom dropdown = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False);
+  const Atom popup = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False);
+  // A menu is a window of its own that no window manager handles, straight
+  // on the root, shown, of the program's, of a menu's type.
+  const auto open_menu = [&](Window w) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display_, w, &a) || a.map_state != IsViewable || !a.override_redirect) return false;
+    const auto owner = long_property(display_, w, "_NET_WM_PID", XA_CARDINAL);
+    if (owner.empty() || static_cast<pid_t>(owner[0]) != pid) return false;
+    const auto types = long_property(display_, w, "_NET_WM_WINDOW_TYPE", XA_ATOM);
+    return std::any_of(types.begin(), types.end(), [&](unsigned long t) { return t == dropdown || t == popup; });
+  };
+  return poll_window(timeout, [&]() -> Window {
+    Window root = None, parent = None, *children = nullptr;
+    unsigned int count = 0;
+    Window found = None;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
+      for (unsigned int i = 0; i < count && found == None; ++i) {
+        if (open_menu(children[i])) found = children[i];
+      }
+    }
+    if (children) XFree(children);
+    return found;
+  });
+}
+
+std::vector<unsigned long> XServer::menu_bar_of(Window w) const {
+  constexpr int kMenuBarRows = 20;  // of a menu bar 22 pixels high at 96 dpi, more at a larger scale
+  std::vector<unsigned long> pixels;
   XWindowAttributes a;
-  if (!XGetWindowAttributes(display_, w, &a)) return std::nullopt;
-  XImage* image = XGetImage(display_, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-  if (!image) return std::nullopt;
+  if (!XGetWindowAttributes(display_, w, &a)) return pixels;
+  const int rows = std::min(kMenuBarRows, a.height);
+  XImage* image = XGetImage(display_, w, 0, 0, a.width, rows, AllPlanes, ZPixmap);
+  if (!image) return pixels;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < a.width; ++x) pixels.push_back(XGetPixel(image, x, y));
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
+bool XServer::wait_menu_bar_changed(Window w, const std::vector<unsigned long>& before,
+                                    std::chrono::milliseconds timeout) const {
+  return poll_window(timeout, [&]() -> Window {
+           const std::vector<unsigned long> now = menu_bar_of(w);
+           return !now.empty() && now != before ? w : None;
+         }) != None;
+}
+
+namespace {
+
+// The style's highlight blue, as a 0xRRGGBB pixel of the 24-bit screen.
+bool highlight_blue(unsigned long pixel) {
+  const int red = (pixel >> 16) & 0xff, green = (pixel >> 8) & 0xff, blue = pixel & 0xff;
+  return blue >= red + 60 && blue >= green + 20;
+}
+
+// What the blue pixels of a window draw: one field's outline (the focus),
+// that outline with the selected text's blue inside it, or something else
+// (a dialog's pixels left on the screen where it was: its title bar, its
+// button's frame).
+enum class BlueShape { none, outline, outline_with_selection, other };
+
+// The shape of the blue pixels inside `box`, their bounding box: an outline
+// has each edge at least half blue and none of its pixels further in from
+// the nearest edge than a line one or two pixels wide with rounded corners
+// reaches; blue further in is a selection when it is inside such edges.
+BlueShape blue_shape(XImage* image, const Box& box) {
+  constexpr int kDeepest = 3;
+  int top = 0, bottom = 0, left = 0, right = 0;
+  bool inside = false;
+  for (int y = box.top; y <= box.bottom; ++y) {
+    for (int x = box.left; x <= box.right; ++x) {
+      if (!highlight_blue(XGetPixel(image, x, y))) continue;
+      const int in_x = std::min(x - box.left, box.right - x), in_y = std::min(y - box.top, box.bottom - y);
+      inside = inside || std::min(in_x, in_y) > kDeepest;
+      top += y == box.top;
+      bottom += y == box.bottom;
+      left += x == box.left;
+      right += x == box.right;
+    }
+  }
+  const int width = box.right - box.left + 1, height = box.bottom - box.top + 1;
+  const bool edges = width > 2 * kDeepest + 2 && height > 2 * kDeepest + 2 && 2 * top >= width &&
+                     2 * bottom >= width && 2 * left >= height && 2 * right >= height;
+  if (!edges) return BlueShape::other;
+  return inside ? BlueShape::outline_with_selection : BlueShape::outline;
+}
+
+// The bounding box of the window's blue pixels and what they draw.
+std::pair<std::optional<Box>, BlueShape> blue_in(Display* display, Window w) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(display, w, &a)) return {std::nullopt, BlueShape::none};
+  XImage* image = XGetImage(display, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+  if (!image) return {std::nullopt, BlueShape::none};
   std::optional<Box> box;
   for (int y = 0; y < a.height; ++y) {
     for (int x = 0; x < a.width; ++x) {
-      const unsigned long pixel = XGetPixel(image, x, y);  // 0xRRGGBB on the 24-bit screen
-      const int red = (pixel >> 16) & 0xff, green = (pixel >> 8) & 0xff, blue = pixel & 0xff;
-      if (blue < red + 60 || blue < green + 20) continue;
+      if (!highlight_blue(XGetPixel(image, x, y))) continue;
       if (!box) box = Box{x, y, x, y};
       box->left = std::min(box->left, x);
       box->top = std::min(box->top, y);
@@ -192,8 +289,21 @@ std::optional<Box> XServer::focus_shown_in(Window w) const {
       box->bottom = std::max(box->bottom, y);
     }
   }
+  const BlueShape shape = box ? blue_shape(image, *box) : BlueShape::none;
   XDestroyImage(image);
-  return box;
+  return {box, shape};
+}
+
+}  // namespace
+
+std::optional<Box> XServer::focus_shown_in(Window w) const {
+  const auto [box, shape] = blue_in(display_, w);
+  return shape == BlueShape::outline ? box : std::nullopt;
+}
+
+std::optional<Box> XServer::selection_shown_in(Window w) const {
+  const auto [box, shape] = blue_in(display_, w);
+  return shape == BlueShape::outline_with_selection ? box : std::nullopt;
 }
 
 bool XServer::wait_gone(pid_t pid, Window gone, std::chrono::milliseconds timeout) const {

@@ -51,12 +51,30 @@ class XServer {
   Window wait_active_other(pid_t pid, const std::string& title, std::chrono::milliseconds timeout = kLongestWait) const;
   // Waits until the window is no longer one of `pid`'s.
   bool wait_gone(pid_t pid, Window w, std::chrono::milliseconds timeout = kLongestWait) const;
+  // Waits until a menu of `pid` is open on the screen (a menu of the menu
+  // bar, dropped down), as a person sees it before choosing an item. With
+  // an input method, a key that comes sooner can reach the field instead.
+  Window wait_menu_open(pid_t pid, std::chrono::milliseconds timeout = kLongestWait) const;
+  // The top rows of the window's pixels, where a main window has its menu
+  // bar; and a wait until they look otherwise than `before`: a menu item
+  // turned from grey to black (印刷, once 計算 has run), as a person waits
+  // to see it before choosing it. Chosen sooner, while the program has
+  // still to run 計算, the item is grey and the key does nothing.
+  std::vector<unsigned long> menu_bar_of(Window w) const;
+  bool wait_menu_bar_changed(Window w, const std::vector<unsigned long>& before,
+                             std::chrono::milliseconds timeout = kLongestWait) const;
   // Where the window shows the keyboard focus as a person sees it: the
   // outline the style draws around the focused field, in its highlight
   // blue, which none of the forms' own colours comes near. Empty while the
   // window shows no focus (it is not active, or has not been repainted
-  // since it became active again).
+  // since it became active again) or shows blue that is not one outline:
+  // the screen keeps a dialog's pixels where it was, its title bar and its
+  // button's frame, until the program has repainted what the dialog
+  // covered.
   std::optional<Box> focus_shown_in(Window w) const;
+  // Where the window shows the focused field's text selected (Ctrl+A): its
+  // outline with the highlight's blue inside. Empty otherwise.
+  std::optional<Box> selection_shown_in(Window w) const;
 
  private:
   testing_support::TempDir home_;  // of the X server and the window manager
