@@ -33,13 +33,13 @@ std::string close_box_with_enter(const XServer& server, ProgramUnderX& p, Keyboa
   return "";
 }
 
-// Waits until the window shows the focus somewhere other than `from` (none:
-// anywhere).
+// Waits until a dialog shows its blue somewhere other than `from` (none:
+// anywhere): the focus has come or moved.
 std::optional<Box> wait_focus_in(const XServer& server, Window w, const std::optional<Box>& from,
                                  std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   do {
-    if (const std::optional<Box> now = server.focus_shown_in(w); now && now != from) return now;
+    if (const std::optional<Box> now = server.blue_shown_in(w); now && now != from) return now;
     std::this_thread::sleep_for(10ms);
   } while (std::chrono::steady_clock::now() < deadline);
   return std::nullopt;

@@ -297,9 +297,13 @@ std::pair<std::optional<Box>, BlueShape> blue_in(Display* display, Window w) {
 }  // namespace
 
 std::optional<Box> XServer::focus_shown_in(Window w) const {
+  // A field that takes the focus by Tab or by its shortcut shows its text
+  // selected inside the outline.
   const auto [box, shape] = blue_in(display_, w);
-  return shape == BlueShape::outline ? box : std::nullopt;
+  return shape == BlueShape::outline || shape == BlueShape::outline_with_selection ? box : std::nullopt;
 }
+
+std::optional<Box> XServer::blue_shown_in(Window w) const { return blue_in(display_, w).first; }
 
 std::optional<Box> XServer::selection_shown_in(Window w) const {
   const auto [box, shape] = blue_in(display_, w);

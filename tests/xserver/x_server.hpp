@@ -72,6 +72,10 @@ class XServer {
   // button's frame, until the program has repainted what the dialog
   // covered.
   std::optional<Box> focus_shown_in(Window w) const;
+  // Where a dialog of Qt's shows its blue: the focused widget's outline
+  // together with the highlight of its list or its default button, so that
+  // the box moves when the focus does.
+  std::optional<Box> blue_shown_in(Window w) const;
   // Where the window shows the focused field's text selected (Ctrl+A): its
   // outline with the highlight's blue inside. Empty otherwise.
   std::optional<Box> selection_shown_in(Window w) const;
