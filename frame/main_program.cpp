@@ -71,9 +71,11 @@ void MainModule::main_program() {
 // Finds the entry field that has the focus and reads Enter, Up and Down. A
 // key is waited out while it is held, so a move happens once per press,
 // after the release; the runtime keeps a press until it has been read, so
-// even the shortest press moves once. An Enter held while the field's input method reports an
-// open composition is the key that confirms it: it is used up and moves
-// nothing.
+// even the shortest press moves once. An Enter pressed while the field's
+// input method had a composition open is the key that confirms it: it is
+// used up and moves nothing. Whether one was open belongs to the press:
+// read before it, it could be out of date by the time the press arrives
+// (the composition confirmed meanwhile, and this the next Enter).
 void MainModule::key_check() {
   nav_request = kNone;
   focused_hwnd = rt::focused_window();
@@ -88,12 +90,9 @@ void MainModule::key_check() {
   if (focus_field_found == 0) return;
 
   current_field = focus_field_found;
-  ime_comp_len = rt::ime_composition_length(focused_hwnd);
-  if (ime_comp_len != 0) {
-    while (rt::key_down(rt::Key::enter)) rt::pause(1);
-  }
   while (rt::key_down(rt::Key::enter)) {
-    nav_request = kNext;
+    ime_comp_len = rt::composition_length_at_press(rt::Key::enter);
+    if (ime_comp_len == 0) nav_request = kNext;
     rt::pause(1);
   }
   while (rt::key_down(rt::Key::up)) {

@@ -27,6 +27,7 @@ struct Press {
   bool read = false;        // a read has reported it held
   bool released = false;
   std::uint32_t keycode = 0;  // the X key code, when the X server can confirm the release
+  int composition_length = 0;  // of the composition open in its field when it was made (cp932 bytes)
 };
 
 struct KeyPresses {
@@ -73,7 +74,7 @@ bool is_main_window_edit(const QObject* object) {
   return form && form->is_main();
 }
 
-void on_press(const QKeyEvent& k, KeyPresses& key) {
+void on_press(const QKeyEvent& k, KeyPresses& key, int composition_length) {
   if (k.isAutoRepeat()) return;
   if (!key.presses.empty() && !key.presses.back().released) {
     // The key is held already: this is its auto-repeat, unless a release
@@ -83,7 +84,7 @@ void on_press(const QKeyEvent& k, KeyPresses& key) {
     key.presses.back().released = true;
   }
   key.unconfirmed_release = false;
-  key.presses.push_back(Press{false, false, k.nativeScanCode()});
+  key.presses.push_back(Press{false, false, k.nativeScanCode(), composition_length});
   detail::wake_loop();
 }
 
@@ -122,6 +123,13 @@ void confirm_release(Press& press) {
   if (!press.released && detail::x11_key_down(press.keycode) == false) press.released = true;
 }
 
+// Length in bytes (cp932) of the composition open in the edit now.
+int composition_length(QObject* edit) {
+  const auto it = state().compositions.find(edit);
+  if (it == state().compositions.end()) return 0;
+  return static_cast<int>(cp932::byte_length(it->second.toStdString()));
+}
+
 // Watches every event of the application: presses and releases of Enter, Up
 // and Down, and the input method's composition of each edit.
 class Watch : public QObject {
@@ -139,7 +147,7 @@ class Watch : public QObject {
         // to its parents: a press counts once, at the entry field itself; a
         // release counts wherever it arrives.
         if (event->type() == QEvent::KeyPress) {
-          if (is_main_window_edit(watched)) on_press(*k, key);
+          if (is_main_window_edit(watched)) on_press(*k, key, composition_length(watched));
         } else {
           on_release(*k, key);
         }
@@ -212,10 +220,10 @@ WindowHandle focused_window() {
   return reinterpret_cast<WindowHandle>(QApplication::focusWidget());
 }
 
-int ime_composition_length(WindowHandle window) {
-  const auto it = state().compositions.find(reinterpret_cast<QObject*>(window));
-  if (it == state().compositions.end()) return 0;
-  return static_cast<int>(cp932::byte_length(it->second.toStdString()));
+int composition_length_at_press(Key which) {
+  const KeyPresses& key = state().keys[static_cast<int>(which)];
+  if (key.presses.empty() || !key.presses.front().read) return 0;
+  return key.presses.front().composition_length;
 }
 
 }  // namespace rt
