@@ -77,25 +77,20 @@ TEST(PageOpening, HeaderAndHeadingBlockStandWhereTheSizesPutThem) {
   EXPECT_EQ(page.find_text("（１）計算条件")->font.points, 11);
 }
 
-TEST(PageOpening, HeaderWithAnEmptyTitleHoldsOnlyTheBlanks) {
-  UniformSheet s = velmora_default_sheet();
-  s.opt_header = 1;
-  s.title = "";
-  const auto lines = printed_lines(record_page(open_channel::velmora::JN_PAGE1, s));
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0].y, 78);
-  EXPECT_EQ(lines[0].text, std::string(18, ' '));
-}
-
 TEST(PageOpening, HeaderPrintsTheTitleAsTheSavedRecordKeepsIt) {
-  // The input method's minus and "‖" are kept in cp932 as "－" and "∥", and
-  // what cp932 cannot hold as "?": the header shows them so at once.
-  UniformSheet s = velmora_default_sheet();
-  s.opt_header = 1;
-  s.title = "県道−７号線‖㎥";
-  const auto lines = printed_lines(record_page(open_channel::velmora::JN_PAGE1, s));
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0].text, std::string(18, ' ') + "県道－７号線∥?");
+  // An empty title leaves the blanks alone. The input method's minus and
+  // "‖" are kept in cp932 as "－" and "∥", and what cp932 cannot hold as
+  // "?": the header shows them so at once, as after the next start.
+  const std::pair<const char*, const char*> titles[] = {{"", ""}, {"県道−７号線‖㎥", "県道－７号線∥?"}};
+  for (const auto& [title, printed] : titles) {
+    UniformSheet s = velmora_default_sheet();
+    s.opt_header = 1;
+    s.title = title;
+    const auto lines = printed_lines(record_page(open_channel::velmora::JN_PAGE1, s));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].y, 78);
+    EXPECT_EQ(lines[0].text, std::string(18, ' ') + printed);
+  }
 }
 
 TEST(PageOpening, OptionsCountOnlyWhenTheyAreExactlyOne) {
