@@ -4,6 +4,8 @@
 // compound tools' fields and every title take one, and the Enter that
 // confirms a composition moves nothing. Under IBus with mozc, text taken
 // back from a composition stays taken back.
+#include <filesystem>
+
 #include <X11/keysym.h>
 
 #include "x_fixture.hpp"  // before any X header: gtest has its own None
@@ -146,7 +148,10 @@ TEST_F(WithInputMethod, ThePrintDialogsFileNameTakesTheNameAsTyped) {
   Keyboard k = keys();
   k.chord(XK_Alt_L, XK_e);
   ASSERT_EQ(quorvel->wait_end(), 0);
-  EXPECT_TRUE(quorvel->folder().exists("program2.pdf"));
+  std::string files;
+  for (const auto& entry : std::filesystem::directory_iterator(quorvel->folder().path()))
+    files += " " + entry.path().filename().string();
+  EXPECT_TRUE(quorvel->folder().exists("program2.pdf")) << "the folder holds:" << files;
 }
 
 }  // namespace

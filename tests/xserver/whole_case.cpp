@@ -122,12 +122,19 @@ std::string take_back_in_four_fields(const XServer& server, const ProgramUnderX&
   k.tap(XK_Tab);
   if (!quorvel.wait_focus_moved(*i)) return "Tab did not move on from I";
   if (std::string problem = type_and_move_on(quorvel, im, k, "7", true); !problem.empty()) return problem;
-  if (!im.wait_composing()) return "the input method is not on in h1";
-  k.retype("4");
-  k.tap(XK_Return);
+  // h1: the click goes to the program straight, the keys through the input
+  // method, so on a busy machine a click sent at once can overtake them; a
+  // person sees the 5 come and go before clicking.
+  const Window w = quorvel.main_window();
+  const std::optional<Box> h1 = quorvel.wait_focus_shown();
+  if (!h1 || !im.wait_composing()) return "the input method is not on in h1";
+  if (server.selection_shown_in(w)) return "h1 took the focus with its text selected";
+  const std::vector<unsigned long> before = server.pixels_in(w, *h1);
   k.type("5");
+  if (!server.wait_box_looks(w, *h1, before, false)) return "h1 shows no 5 composed";
   k.tap(XK_BackSpace);
-  const auto [x, y] = server.origin_of(quorvel.main_window());
+  if (!server.wait_box_looks(w, *h1, before, true)) return "h1 still shows the 5 after BackSpace";
+  const auto [x, y] = server.origin_of(w);
   k.click(x + (q->left + q->right) / 2, y + (q->top + q->bottom) / 2);
   return quorvel.wait_focus_at(*q) ? "" : "the click did not bring the focus to Q";
 }

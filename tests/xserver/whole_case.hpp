@@ -34,13 +34,13 @@ std::string work_a_whole_case(const XServer& server, ProgramUnderX& quorvel, con
 // In quorvel (started with the input method `im`, the focus in Q), field by
 // field: Q, a 5 composed at the end of its 3.45 and taken back by
 // BackSpace, then Enter; I, 0.25 composed over its 200 and cancelled by
-// Escape, then Tab; B, 7 confirmed by one Enter, and on by the next; h1, 4
-// confirmed, a 5 composed after it and taken back, then a click into Q.
+// Escape, then Tab; B, 7 confirmed by one Enter, and on by the next; h1,
+// a 5 composed at the end of its 0.8 and taken back, then a click into Q.
 // Where what the input method takes back stays out, 終了 then saves Q 3.45,
-// I 0, B 7 and h1 4 (kTakenBackSaves). Returns what went wrong on the way,
+// I 0, B 7 and h1 .8 (kTakenBackSaves). Returns what went wrong on the way,
 // or an empty text.
 std::string take_back_in_four_fields(const XServer& server, const ProgramUnderX& quorvel, const InputMethod& im);
-inline const std::vector<std::string> kTakenBackSaves = {"3.45", "0", "7", "4"};
+inline const std::vector<std::string> kTakenBackSaves = {"3.45", "0", "7", ".8"};
 
 // In quorvel, after 計算: 印刷, the print dialog's file name field (Alt+F),
 // the name it proposes in the program's folder (print.pdf) replaced by

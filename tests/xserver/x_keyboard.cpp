@@ -18,7 +18,27 @@ void Keyboard::wait(milliseconds how_long) { std::this_thread::sleep_for(how_lon
 void Keyboard::press(KeySym key) { send(key, true); }
 void Keyboard::release(KeySym key) { send(key, false); }
 
-void Keyboard::tap(KeySym key) { hold(key, timing_.hold); }
+// A tap is far shorter than the server's repeat delay, but on a busy machine
+// the test may be held up between the press and the release for longer than
+// that delay, and the server would then repeat the key as if it were held.
+// The key's own auto-repeat is off for the tap, so a late release is still
+// one press, as a person's quick tap is; held keys (hold) keep it.
+void Keyboard::tap(KeySym key) {
+  const KeyCode code = XKeysymToKeycode(display_, key);
+  XKeyboardState before;
+  XGetKeyboardControl(display_, &before);
+  const bool repeats = (before.auto_repeats[code / 8] >> (code % 8)) & 1;
+  XKeyboardControl control;
+  control.key = code;
+  control.auto_repeat_mode = AutoRepeatModeOff;
+  XChangeKeyboardControl(display_, KBKey | KBAutoRepeatMode, &control);
+  hold(key, timing_.hold);
+  if (repeats) {
+    control.auto_repeat_mode = AutoRepeatModeOn;
+    XChangeKeyboardControl(display_, KBKey | KBAutoRepeatMode, &control);
+    XSync(display_, False);
+  }
+}
 
 void Keyboard::hold(KeySym key, milliseconds how_long) {
   press(key);

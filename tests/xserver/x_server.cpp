@@ -232,6 +232,35 @@ bool XServer::wait_menu_bar_changed(Window w, const std::vector<unsigned long>& 
          }) != None;
 }
 
+std::vector<unsigned long> XServer::pixels_in(Window w, const Box& box) const {
+  std::vector<unsigned long> pixels;
+  const int width = box.right - box.left + 1, height = box.bottom - box.top + 1;
+  XImage* image = XGetImage(display_, w, box.left, box.top, width, height, AllPlanes, ZPixmap);
+  if (!image) return pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels.push_back(XGetPixel(image, x, y));
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
+bool XServer::wait_box_looks(Window w, const Box& box, const std::vector<unsigned long>& before, bool alike,
+                             std::chrono::milliseconds timeout) const {
+  constexpr int kCaretColumns = 3;
+  const int width = box.right - box.left + 1;
+  return poll_window(timeout, [&]() -> Window {
+           const std::vector<unsigned long> now = pixels_in(w, box);
+           if (now.size() != before.size()) return None;
+           int first = width, last = -1;  // the columns where the two differ
+           for (size_t i = 0; i < now.size(); ++i) {
+             if (now[i] == before[i]) continue;
+             first = std::min(first, static_cast<int>(i % width));
+             last = std::max(last, static_cast<int>(i % width));
+           }
+           return (last - first < kCaretColumns) == alike ? w : None;
+         }) != None;
+}
+
 namespace {
 
 // The style's highlight blue, as a 0xRRGGBB pixel of the 24-bit screen.

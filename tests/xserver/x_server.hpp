@@ -63,6 +63,14 @@ class XServer {
   std::vector<unsigned long> menu_bar_of(Window w) const;
   bool wait_menu_bar_changed(Window w, const std::vector<unsigned long>& before,
                              std::chrono::milliseconds timeout = kLongestWait) const;
+  // The pixels of a box of the window, row by row; and a wait until the box
+  // looks otherwise than `before` (a composition shown in a field, say) or,
+  // with `alike`, as `before` again (the composition gone), as a person sees
+  // it before the next key or a click. The caret's blink, a few columns at
+  // most, is neither.
+  std::vector<unsigned long> pixels_in(Window w, const Box& box) const;
+  bool wait_box_looks(Window w, const Box& box, const std::vector<unsigned long>& before, bool alike,
+                      std::chrono::milliseconds timeout = kLongestWait) const;
   // Where the window shows the keyboard focus as a person sees it: the
   // outline the style draws around the focused field, in its highlight
   // blue, which none of the forms' own colours comes near. Empty while the
