@@ -1,5 +1,6 @@
 #include "runtime/number_text.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -220,13 +221,6 @@ bool is_dash_only_as_sign(char32_t c) {
 }
 bool is_kana_e(char32_t c) { return c == 0x3048 || c == 0x30A8 || c == 0xFF74; }
 
-bool only_blanks(std::string_view t) {
-  for (char c : t) {
-    if (!is_blank(c)) return false;
-  }
-  return true;
-}
-
 // How a character reads where it may continue a number: a dash that can
 // only be a sign as a minus (it may be the sign of an exponent).
 char reading_ahead(CodePoint c) {
@@ -241,7 +235,7 @@ char reading_in_place(char32_t c, std::string_view before, char next) {
   if (const char plain = plain_reading(c)) return plain;
   if (is_dash_only_as_sign(c)) {
     // A sign that starts the number, or the sign of its exponent.
-    const bool starts_number = only_blanks(before) && (is_digit(next) || next == '.');
+    const bool starts_number = std::all_of(before.begin(), before.end(), is_blank) && (is_digit(next) || next == '.');
     const bool exponent_sign = !before.empty() && before.back() == 'E' && is_digit(next);
     return starts_number || exponent_sign ? '-' : 0;
   }

@@ -57,13 +57,6 @@ void save_previous(const TempDir& dir) {
   ASSERT_EQ(dir.read(kFile), kPreviousRecord);
 }
 
-std::vector<std::string> files_in(const TempDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(SaveReplacement, ASaveWritesTheRecordByteForByteAndLeavesNothingElse) {
   TempDir dir;
   InDir in(dir);
@@ -71,7 +64,7 @@ TEST(SaveReplacement, ASaveWritesTheRecordByteForByteAndLeavesNothingElse) {
   VelmoraInputs v = new_inputs();
   ASSERT_EQ(IO_FILE(kSave, v.list()), IoResult::done);
   EXPECT_EQ(dir.read(kFile), kNewRecord);
-  EXPECT_EQ(files_in(dir), (std::vector<std::string>{kFile, kLock})) << "and its lock, kept for the next";
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{kFile, kLock})) << "and its lock, kept for the next";
   EXPECT_EQ(v.q.value(), 12.345678f) << "a save leaves the caller's values as they are";
 }
 
@@ -156,7 +149,7 @@ TEST(SaveReplacement, AStepThatFailsKeepsThePreviousFileAndTheCallersValues) {
                       }),
               IoResult::cannot_write);
     EXPECT_EQ(dir.read(kFile), kPreviousRecord) << "no defaults are written over it";
-    EXPECT_EQ(files_in(dir), (std::vector<std::string>{kFile, kLock})) << "the temporary file is gone";
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{kFile, kLock})) << "the temporary file is gone";
     EXPECT_EQ(v.q.value(), 12.345678f);
     EXPECT_EQ(v.title, "区間A,右岸");
     EXPECT_FALSE(rt::files().is_open(1));
@@ -182,7 +175,7 @@ TEST(SaveReplacement, AWriteTheSystemRefusesKeepsThePreviousFile) {
 
   EXPECT_EQ(result, IoResult::cannot_write);
   EXPECT_EQ(dir.read(kFile), kPreviousRecord);
-  EXPECT_EQ(files_in(dir), (std::vector<std::string>{kFile, kLock}));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{kFile, kLock}));
 }
 
 // A failed load rewrites the file with the defaults the same way: killed

@@ -2,10 +2,12 @@
 // inputs live in the current directory, so every case gets its own.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -34,6 +36,13 @@ class TempDir {
     std::ofstream(file(name), std::ios::binary) << bytes;
   }
   bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+  // The names of what the directory holds, in order.
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& e : std::filesystem::directory_iterator(path_)) found.push_back(e.path().filename());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
 
  private:
   std::filesystem::path path_;

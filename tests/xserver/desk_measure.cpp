@@ -289,9 +289,7 @@ std::vector<std::string> saved_after_taking_back(const Build& b, InputMethodKind
   if (!quorvel.started()) return {"(no start)"};
   if (std::string problem = take_back_in_four_fields(server, quorvel, im); !problem.empty())
     return {"(" + problem + ")"};
-  Keyboard k(server.display());
-  k.chord(XK_Alt_L, XK_e);
-  if (quorvel.wait_end() != 0) return {"(no end)"};
+  if (quorvel.end_by_menu() != 0) return {"(no end)"};
   std::vector<std::string> saved = quorvel.saved_numbers();
   saved.resize(kTakenBackSaves.size());
   return saved;
@@ -339,12 +337,9 @@ std::string printed_under(const Build& b, const std::optional<InputMethodKind>& 
   if (!quorvel.started() || (im && !im->wait_composing())) return "(no start)";
   if (!print_to_typed_name(server, quorvel, name, {milliseconds(40), milliseconds(120)}).empty())
     return "(a session went wrong)";
-  Keyboard k(server.display());
-  k.chord(XK_Alt_L, XK_e);
-  quorvel.wait_end();
+  quorvel.end_by_menu();
   std::string printed;
-  for (const auto& entry : std::filesystem::directory_iterator(quorvel.folder().path())) {
-    const std::string file = entry.path().filename().string();
+  for (const std::string& file : quorvel.folder().names()) {
     if (file.find("pdf") != std::string::npos || file.find("ｐｄｆ") != std::string::npos)
       printed += (printed.empty() ? "" : " ") + file;
   }

@@ -1,6 +1,6 @@
 #include "desktop_scale.hpp"
 
-#include <X11/Xutil.h>
+#include <X11/Xlib.h>
 
 #include "child_process.hpp"
 #include "temp_dir.hpp"
@@ -21,15 +21,12 @@ Capture capture(const XServer& server, Window w) {
   Capture c;
   XWindowAttributes a;
   if (!XGetWindowAttributes(server.display(), w, &a)) return c;
-  XImage* image = XGetImage(server.display(), w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-  if (!image) return c;
+  const std::vector<unsigned long> pixels = server.pixels_in(w, Box{0, 0, a.width - 1, a.height - 1});
+  if (pixels.empty()) return c;
   c.width = a.width;
   c.height = a.height;
-  c.pixels.reserve(static_cast<std::size_t>(a.width) * a.height);
-  for (int y = 0; y < a.height; ++y) {
-    for (int x = 0; x < a.width; ++x) c.pixels.push_back(XGetPixel(image, x, y) & 0xffffff);
-  }
-  XDestroyImage(image);
+  c.pixels.reserve(pixels.size());
+  for (const unsigned long pixel : pixels) c.pixels.push_back(pixel & 0xffffff);
   return c;
 }
 

@@ -168,12 +168,7 @@ bool InputMethod::wait_composing() const {
     return ask({"--dest=org.fcitx.Fcitx5", "/controller", "org.fcitx.Fcitx.Controller1.State"}).find("int32 2") !=
            std::string::npos;
   };
-  const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-  do {
-    if (composing()) return true;
-    std::this_thread::sleep_for(20ms);
-  } while (std::chrono::steady_clock::now() < deadline);
-  return false;
+  return poll_until(kLongestWait, composing, 20ms);
 }
 
 std::map<std::string, std::string> InputMethod::environment() const {

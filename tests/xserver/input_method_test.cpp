@@ -4,8 +4,6 @@
 // compound tools' fields and every title take one, and the Enter that
 // confirms a composition moves nothing. Under IBus with mozc, text taken
 // back from a composition stays taken back.
-#include <filesystem>
-
 #include <X11/keysym.h>
 
 #include "x_fixture.hpp"  // before any X header: gtest has its own None
@@ -66,8 +64,7 @@ TEST_P(NumericFields, TakeNoCompositionWhileTheTitleDoes) {
   ASSERT_NO_FATAL_FAILURE(type_kukan_everywhere(k, *program, *input_method_, c.fields, [&](int field) {
     return field == c.fields || field == c.composing_number;
   }));
-  k.chord(XK_Alt_L, XK_e);
-  ASSERT_EQ(program->wait_end(), 0);
+  ASSERT_EQ(program->end_by_menu(), 0);
   // Every number field got its text, and none kept its default: VAL of
   // letters or kana is 0. soberin's first number, Q, has no field.
   const std::vector<std::string> saved = program->saved_numbers();
@@ -89,8 +86,7 @@ TEST_P(CompoundFields, EveryFieldTakesACompositionAndItsEnterMovesNothing) {
   Keyboard k = keys();
   const int fields = program->facts().numbers + 1;
   ASSERT_NO_FATAL_FAILURE(type_kukan_everywhere(k, *program, *input_method_, fields, [](int) { return true; }));
-  k.chord(XK_Alt_L, XK_e);
-  ASSERT_EQ(program->wait_end(), 0);
+  ASSERT_EQ(program->end_by_menu(), 0);
   for (const std::string& n : program->saved_numbers()) EXPECT_EQ(n, "0");
   EXPECT_EQ(program->saved_title(), kKukanCp932);
 }
@@ -106,9 +102,7 @@ TEST_F(WithInputMethod, QuitAfterAWholeCaseSavesAndEndsWithoutAWarning) {
   auto quorvel = start_composing("quorvel");
   ASSERT_TRUE(quorvel->started());
   ASSERT_EQ(work_a_whole_case(server(), *quorvel, *input_method_), "");
-  Keyboard k = keys();
-  k.chord(XK_Alt_L, XK_e);
-  ASSERT_EQ(quorvel->wait_end(), 0);
+  ASSERT_EQ(quorvel->end_by_menu(), 0);
   const std::string printed = quorvel->folder().read("program.log");
   EXPECT_EQ(printed.find("QObject::"), std::string::npos) << printed;
   EXPECT_EQ(printed.find("Timers can only be used"), std::string::npos) << printed;
@@ -129,9 +123,7 @@ TEST_F(UnderIBus, TextTakenBackFromACompositionStaysOut) {
   auto quorvel = start_composing("quorvel");
   ASSERT_TRUE(quorvel->started());
   ASSERT_EQ(take_back_in_four_fields(server(), *quorvel, *input_method_), "");
-  Keyboard k = keys();
-  k.chord(XK_Alt_L, XK_e);
-  ASSERT_EQ(quorvel->wait_end(), 0);
+  ASSERT_EQ(quorvel->end_by_menu(), 0);
   std::vector<std::string> saved = quorvel->saved_numbers();
   saved.resize(kTakenBackSaves.size());
   EXPECT_EQ(saved, kTakenBackSaves) << "Q, I, B, h1";
@@ -145,13 +137,9 @@ TEST_F(WithInputMethod, ThePrintDialogsFileNameTakesTheNameAsTyped) {
   ASSERT_TRUE(quorvel->started());
   ASSERT_TRUE(input_method_->wait_composing());
   ASSERT_EQ(print_to_typed_name(server(), *quorvel, "program2.pdf", {milliseconds(40), milliseconds(120)}), "");
-  Keyboard k = keys();
-  k.chord(XK_Alt_L, XK_e);
-  ASSERT_EQ(quorvel->wait_end(), 0);
-  std::string files;
-  for (const auto& entry : std::filesystem::directory_iterator(quorvel->folder().path()))
-    files += " " + entry.path().filename().string();
-  EXPECT_TRUE(quorvel->folder().exists("program2.pdf")) << "the folder holds:" << files;
+  ASSERT_EQ(quorvel->end_by_menu(), 0);
+  EXPECT_TRUE(quorvel->folder().exists("program2.pdf"))
+      << "the folder holds " << ::testing::PrintToString(quorvel->folder().names());
 }
 
 }  // namespace

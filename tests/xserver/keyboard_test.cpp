@@ -46,11 +46,6 @@ void move_down(Keyboard& k, const ProgramUnderX& p, const Box& from) {
   ASSERT_TRUE(p.wait_focus_moved(from)) << "Down did not move the focus";
 }
 
-void end_by_menu(Keyboard& k, ProgramUnderX& p) {
-  k.chord(XK_Alt_L, XK_e);  // 終了
-  ASSERT_EQ(p.wait_end(), 0) << "終了 did not end the program";
-}
-
 // Each value typed with quick keys, then Enter, and the wait of a person
 // who sees the focus arrive in the next field before typing on.
 TEST_F(OnXServer, AWholeCompoundCaseTypedQuicklyLandsEveryValueInItsOwnField) {
@@ -72,7 +67,7 @@ TEST_F(OnXServer, AWholeCompoundCaseTypedQuicklyLandsEveryValueInItsOwnField) {
   }
   k.retype("case one");
   ASSERT_NO_FATAL_FAILURE(enter_and_wait());  // from the title back to the first field
-  end_by_menu(k, *quorvel);
+  ASSERT_EQ(quorvel->end_by_menu(), 0) << "終了 did not end the program";
   EXPECT_EQ(as_singles(quorvel->saved_numbers()), as_singles(values));
   EXPECT_EQ(quorvel->saved_title(), "case one");
 }
@@ -96,7 +91,7 @@ TEST_F(OnXServer, ShortTapsInTheLastFieldsOfALongTableStillMove) {
   for (int i = 0; i < 13; ++i) k.tap(XK_Return);
   ASSERT_TRUE(quorvel->wait_focus_at(fields[13])) << "13 taps lead to field 14";
   k.retype("9");  // field 14: Fb+
-  end_by_menu(k, *quorvel);
+  ASSERT_EQ(quorvel->end_by_menu(), 0) << "終了 did not end the program";
   const auto saved = quorvel->saved_numbers();
   ASSERT_EQ(saved.size(), 15u);
   EXPECT_EQ(saved[13], "9");
@@ -112,7 +107,7 @@ TEST_F(OnXServer, DownHeldWithAutoRepeatMovesOnce) {
   k.hold(XK_Down, 1500ms);  // past the X server's repeat delay of 660 ms
   ASSERT_TRUE(mestra->wait_focus_moved(*in_Q)) << "the held Down did not move the focus";
   k.retype("9");
-  end_by_menu(k, *mestra);
+  ASSERT_EQ(mestra->end_by_menu(), 0) << "終了 did not end the program";
   const auto saved = mestra->saved_numbers();
   ASSERT_EQ(saved.size(), 14u);
   EXPECT_EQ(saved[0], "3.45");
@@ -143,7 +138,7 @@ TEST_F(OnXServer, QuickEntersInThePrintDialogAndTheAboutBoxLeaveNoKeyHeld) {
   ASSERT_NO_FATAL_FAILURE(close_with_quick_enter(server(), *soberin, &focus));  // its OK
   ASSERT_NO_FATAL_FAILURE(move_down(k, *soberin, focus));
   k.retype("8");
-  end_by_menu(k, *soberin);
+  ASSERT_EQ(soberin->end_by_menu(), 0) << "終了 did not end the program";
 
   EXPECT_TRUE(soberin->folder().exists("print.pdf"));
   const auto saved = soberin->saved_numbers();
@@ -164,7 +159,7 @@ TEST_F(OnXServer, AQuickEnterThatClosesAMessageBoxMovesNothing) {
   ASSERT_NO_FATAL_FAILURE(close_with_quick_enter(server(), *velmora, &focus));  // its OK
   ASSERT_NO_FATAL_FAILURE(move_down(k, *velmora, focus));  // the focus is back in Q: one move, to I
   k.retype("7");
-  end_by_menu(k, *velmora);
+  ASSERT_EQ(velmora->end_by_menu(), 0) << "終了 did not end the program";
   const auto saved = velmora->saved_numbers();
   ASSERT_EQ(saved.size(), 7u);
   EXPECT_EQ(saved[0], "0");
@@ -191,7 +186,7 @@ TEST_F(OnXServer, TheHelpSaysSoWhenTheDesktopFindsNoViewer) {
   EXPECT_EQ(server().title_of(box), "ﾄﾋﾟｯｸの検索");
   EXPECT_NE(velmora->folder().read("opened").find("/lom."), std::string::npos) << "the opener was given the help";
   ASSERT_NO_FATAL_FAILURE(close_with_quick_enter(server(), *velmora));
-  end_by_menu(k, *velmora);
+  ASSERT_EQ(velmora->end_by_menu(), 0) << "終了 did not end the program";
 }
 
 // The centre of a window's inside on the screen.

@@ -2,16 +2,17 @@
 
 #include "program_under_x.hpp"
 
+#include <X11/keysym.h>
+
 #include <functional>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
+
+#include "x_keyboard.hpp"
 
 namespace xtest {
 
 namespace {
-
-using namespace std::chrono_literals;
 
 const std::vector<ProgramFacts>& table() {
   static const std::vector<ProgramFacts> facts = {
@@ -73,14 +74,11 @@ namespace {
 std::optional<Box> poll_shown(const XServer& server, Window main_window,
                               std::optional<Box> (XServer::*look)(Window) const,
                               const std::function<bool(const Box&)>& wanted) {
-  const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-  do {
-    if (server.active_window() == main_window) {
-      if (const std::optional<Box> box = (server.*look)(main_window); box && wanted(*box)) return box;
-    }
-    std::this_thread::sleep_for(10ms);
-  } while (std::chrono::steady_clock::now() < deadline);
-  return std::nullopt;
+  return poll_until(kLongestWait, [&]() -> std::optional<Box> {
+    if (server.active_window() != main_window) return std::nullopt;
+    const std::optional<Box> box = (server.*look)(main_window);
+    return box && wanted(*box) ? box : std::nullopt;
+  });
 }
 
 std::optional<Box> poll_focus(const XServer& server, Window main_window,
@@ -104,6 +102,11 @@ std::optional<Box> ProgramUnderX::wait_focus_at(const Box& field) const {
 
 bool ProgramUnderX::wait_text_selected() const {
   return poll_shown(server_, main_window_, &XServer::selection_shown_in, [](const Box&) { return true; }).has_value();
+}
+
+std::optional<int> ProgramUnderX::end_by_menu() {
+  Keyboard(server_.display()).chord(XK_Alt_L, XK_e);
+  return wait_end();
 }
 
 std::vector<std::string> ProgramUnderX::saved_numbers() const {

@@ -45,6 +45,8 @@ class ProgramUnderX {
 
   // Waits for the program to end by itself (終了, say); its exit code.
   std::optional<int> wait_end(std::chrono::milliseconds timeout = kLongestWait) { return process_.wait(timeout); }
+  // 終了 from the keyboard (Alt+E), and the wait for the end; its exit code.
+  std::optional<int> end_by_menu();
 
   // What a person waits for before the next key: the main window active
   // and showing the focus in one of its fields (where, returned), after the

@@ -19,8 +19,7 @@ TEST_F(OnXServer, AWaylandSessionWithXBesideItStartsThroughXWithoutAWord) {
   Keyboard k = keys();
   k.tap(XK_Down);
   EXPECT_TRUE(velmora->wait_focus_moved(*first)) << "Down did not move the focus";
-  k.chord(XK_Alt_L, XK_e);  // 終了
-  ASSERT_EQ(velmora->wait_end(), 0);
+  ASSERT_EQ(velmora->end_by_menu(), 0);
   EXPECT_EQ(velmora->folder().read("program.log"), "");
 }
 

@@ -37,12 +37,10 @@ std::string close_box_with_enter(const XServer& server, ProgramUnderX& p, Keyboa
 // anywhere): the focus has come or moved.
 std::optional<Box> wait_focus_in(const XServer& server, Window w, const std::optional<Box>& from,
                                  std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  do {
-    if (const std::optional<Box> now = server.blue_shown_in(w); now && now != from) return now;
-    std::this_thread::sleep_for(10ms);
-  } while (std::chrono::steady_clock::now() < deadline);
-  return std::nullopt;
+  return poll_until(timeout, [&]() -> std::optional<Box> {
+    const std::optional<Box> now = server.blue_shown_in(w);
+    return now != from ? now : std::nullopt;
+  });
 }
 
 // Selects what the field holds and types `text` over it, after the wait of

@@ -147,23 +147,8 @@ Window XServer::active_window() const {
   return active.empty() ? None : active[0];
 }
 
-namespace {
-
-// Polls `found` until it gives a window or the time is up.
-template <class Find>
-Window poll_window(std::chrono::milliseconds timeout, Find found) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  do {
-    if (const Window w = found(); w != None) return w;
-    std::this_thread::sleep_for(5ms);
-  } while (std::chrono::steady_clock::now() < deadline);
-  return None;
-}
-
-}  // namespace
-
 Window XServer::wait_active(pid_t pid, const std::string& title, std::chrono::milliseconds timeout) const {
-  return poll_window(timeout, [&]() -> Window {
+  return poll_until(timeout, [&]() -> Window {
     const Window active = active_window();
     for (Window w : windows_of(pid)) {
       if (w == active && title_of(w) == title) return w;
@@ -173,7 +158,7 @@ Window XServer::wait_active(pid_t pid, const std::string& title, std::chrono::mi
 }
 
 Window XServer::wait_active_other(pid_t pid, const std::string& title, std::chrono::milliseconds timeout) const {
-  return poll_window(timeout, [&]() -> Window {
+  return poll_until(timeout, [&]() -> Window {
     const Window active = active_window();
     for (Window w : windows_of(pid)) {
       if (w == active && title_of(w) != title) return w;
@@ -195,7 +180,7 @@ Window XServer::wait_menu_open(pid_t pid, std::chrono::milliseconds timeout) con
     const auto types = long_property(display_, w, "_NET_WM_WINDOW_TYPE", XA_ATOM);
     return std::any_of(types.begin(), types.end(), [&](unsigned long t) { return t == dropdown || t == popup; });
   };
-  return poll_window(timeout, [&]() -> Window {
+  return poll_until(timeout, [&]() -> Window {
     Window root = None, parent = None, *children = nullptr;
     unsigned int count = 0;
     Window found = None;
@@ -211,25 +196,17 @@ Window XServer::wait_menu_open(pid_t pid, std::chrono::milliseconds timeout) con
 
 std::vector<unsigned long> XServer::menu_bar_of(Window w) const {
   constexpr int kMenuBarRows = 20;  // of a menu bar 22 pixels high at 96 dpi, more at a larger scale
-  std::vector<unsigned long> pixels;
   XWindowAttributes a;
-  if (!XGetWindowAttributes(display_, w, &a)) return pixels;
-  const int rows = std::min(kMenuBarRows, a.height);
-  XImage* image = XGetImage(display_, w, 0, 0, a.width, rows, AllPlanes, ZPixmap);
-  if (!image) return pixels;
-  for (int y = 0; y < rows; ++y) {
-    for (int x = 0; x < a.width; ++x) pixels.push_back(XGetPixel(image, x, y));
-  }
-  XDestroyImage(image);
-  return pixels;
+  if (!XGetWindowAttributes(display_, w, &a)) return {};
+  return pixels_in(w, Box{0, 0, a.width - 1, std::min(kMenuBarRows, a.height) - 1});
 }
 
 bool XServer::wait_menu_bar_changed(Window w, const std::vector<unsigned long>& before,
                                     std::chrono::milliseconds timeout) const {
-  return poll_window(timeout, [&]() -> Window {
-           const std::vector<unsigned long> now = menu_bar_of(w);
-           return !now.empty() && now != before ? w : None;
-         }) != None;
+  return poll_until(timeout, [&] {
+    const std::vector<unsigned long> now = menu_bar_of(w);
+    return !now.empty() && now != before;
+  });
 }
 
 std::vector<unsigned long> XServer::pixels_in(Window w, const Box& box) const {
@@ -248,17 +225,17 @@ bool XServer::wait_box_looks(Window w, const Box& box, const std::vector<unsigne
                              std::chrono::milliseconds timeout) const {
   constexpr int kCaretColumns = 3;
   const int width = box.right - box.left + 1;
-  return poll_window(timeout, [&]() -> Window {
-           const std::vector<unsigned long> now = pixels_in(w, box);
-           if (now.size() != before.size()) return None;
-           int first = width, last = -1;  // the columns where the two differ
-           for (size_t i = 0; i < now.size(); ++i) {
-             if (now[i] == before[i]) continue;
-             first = std::min(first, static_cast<int>(i % width));
-             last = std::max(last, static_cast<int>(i % width));
-           }
-           return (last - first < kCaretColumns) == alike ? w : None;
-         }) != None;
+  return poll_until(timeout, [&] {
+    const std::vector<unsigned long> now = pixels_in(w, box);
+    if (now.size() != before.size()) return false;
+    int first = width, last = -1;  // the columns where the two differ
+    for (size_t i = 0; i < now.size(); ++i) {
+      if (now[i] == before[i]) continue;
+      first = std::min(first, static_cast<int>(i % width));
+      last = std::max(last, static_cast<int>(i % width));
+    }
+    return (last - first < kCaretColumns) == alike;
+  });
 }
 
 namespace {
@@ -340,12 +317,10 @@ std::optional<Box> XServer::selection_shown_in(Window w) const {
 }
 
 bool XServer::wait_gone(pid_t pid, Window gone, std::chrono::milliseconds timeout) const {
-  return poll_window(timeout, [&]() -> Window {
-           for (Window w : windows_of(pid)) {
-             if (w == gone) return None;
-           }
-           return DefaultRootWindow(display_);
-         }) != None;
+  return poll_until(timeout, [&] {
+    const std::vector<Window> now = windows_of(pid);
+    return std::find(now.begin(), now.end(), gone) == now.end();
+  });
 }
 
 }  // namespace xtest

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "child_process.hpp"
@@ -19,6 +20,19 @@ namespace xtest {
 // (a window, a dialog gone, the focus back in a field, the program's end):
 // long enough that only a hang runs out of it, however busy the machine.
 inline constexpr std::chrono::seconds kLongestWait{60};
+
+// Asks `look` every `every` until it gives something (a window, a box,
+// true) or `timeout` is over; what it last gave.
+template <class Look>
+auto poll_until(std::chrono::milliseconds timeout, Look look,
+                std::chrono::milliseconds every = std::chrono::milliseconds(10)) -> decltype(look()) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    auto found = look();
+    if (found || std::chrono::steady_clock::now() >= deadline) return found;
+    std::this_thread::sleep_for(every);
+  }
+}
 
 // A rectangle of a window, in its pixels, edges included.
 struct Box {
